@@ -1,0 +1,226 @@
+// The one record that holds the whole game: map, board, players' settings,
+// the turn in progress, the input fields the window fills, and the shared
+// work tables. Every table is fixed-size and 1-based (index 0 unused), so the
+// code reads like the rules: country 1..42, player 1..4, continent 1..6.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velkor {
+
+using CountryId = std::uint8_t;    // 1..42, 0 = none
+using PlayerId = std::uint8_t;     // 1..4, 0 = none
+using ContinentId = std::uint8_t;  // 1..6
+
+inline constexpr int kCountries = 42;
+inline constexpr int kPlayers = 4;
+inline constexpr int kContinents = 6;
+inline constexpr int kCards = 44;
+inline constexpr int kMaxPairs = 170;
+inline constexpr int kNeighbourSlots = 13;
+inline constexpr int kSortEntries = 170;
+
+enum Scenario : int { kWorld = 1, kEurope = 2 };
+enum PlayerKind : int { kHuman = 1, kComputer = 2, kOut = 3 };
+enum Level : int { kEasy = 1, kMedium = 2, kHard = 3 };
+
+// 1-based fixed array: a[1]..a[N]; a[0] exists but is never used.
+template <typename T, int N>
+using Table = std::array<T, N + 1>;
+
+// One record of a neighbour file: slots 1..13 hold neighbours (packed,
+// 0 = empty), slot 14 is pairFirst and slot 15 pairLast.
+struct NeighbourRecord {
+    std::array<std::uint8_t, 16> b{};  // b[1]..b[15]
+    std::uint8_t neighbour(int slot) const { return b[slot]; }
+    std::uint8_t pairFirst() const { return b[14]; }
+    std::uint8_t pairLast() const { return b[15]; }
+};
+
+struct BorderPair {
+    std::uint8_t from = 0;
+    std::uint8_t to = 0;
+};
+
+struct SortEntry {
+    std::int16_t item = 0;
+    std::int16_t key = 0;
+};
+
+// The twenty values kept in the settings file. Names are at most 15
+// characters, held in the settings file's single-byte code page.
+struct Settings {
+    int sound = 0;
+    int blitzkrieg = 0;
+    int airborne = 0;
+    int scenario = kWorld;
+    int powersMinusOne = 3;
+    int level = kMedium;
+    int startSituation = 2;  // 1 = placed by hand, 2 = dealt automatically
+    int recorder = 1;
+    Table<int, kPlayers> kind{0, kHuman, kComputer, kComputer, kComputer};
+    Table<int, kPlayers> flag{0, 1, 3, 1, 2};
+    Table<std::string, kPlayers> name{"", "Corvin Malde", "Lord Hestwick", "Ivo Drabenko",
+                                      "H.T. Ambrose"};
+
+    int powers() const { return powersMinusOne + 1; }
+    bool operator==(const Settings&) const = default;
+};
+
+struct GameState {
+    // ---- map of the scenario in play ----
+    Table<std::string, kCountries> countryNames;
+    Table<std::string, kContinents> continentNames;
+    Table<NeighbourRecord, kCountries> neighbourTable;
+    Table<BorderPair, kMaxPairs> borderPairs;
+
+    // ---- board ----
+    Table<std::uint8_t, kCountries> countryOwner{};
+    // armyTable[row][country]: row 1 holds the country numbers, row p + 1 the
+    // armies of player p. Read a country's armies with armiesOn().
+    std::array<std::array<std::int16_t, kCountries + 1>, 6> armyTable{};
+    Table<std::uint8_t, kCards> cardDeck{};
+    int nextCard = 0;
+    std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};  // [player][kind 1..4]
+    Table<std::uint8_t, kPlayers> turnOrder{};
+    Table<std::int16_t, kPlayers> casualties{};
+    Table<std::uint8_t, kPlayers> airborneLeft{};
+
+    // ---- players' settings ----
+    Settings settings;
+    Settings settingsAsRead;
+    int configuredLevel = kMedium;
+    // The war flags as picture file names ("08.gif" ...), loaded once per
+    // player; the window caches the decoded pictures by name.
+    Table<std::string, kPlayers> flagPicture;
+    std::string countryPicture;
+    std::string cardPicture;
+
+    // ---- turn state ----
+    int currentPlayer = 0;
+    int currentKind = 0;
+    int cardEarned = 0;
+    int cardArmies = 0;
+    std::int16_t newArmies = 0;
+    int canExchange = 0;
+    int exchangeChosen = 0;
+    std::int16_t exchangeCount = 0;
+    int exchangeArmies = 0;
+    int nextExchangeArmies = 0;
+    int capitulationCards = 0;
+    int attackPossible = 0;
+    int attackChosen = 0;
+    int airborneChosen = 0;
+    int airborneAttack = 0;
+    int aiAttacks = 0;
+    int aiAirborne = 0;
+    int aiAttackAgain = 0;
+    int attackFrom = 0;
+    int attackTo = 0;
+    int attackArmies = 0;
+    std::int16_t attackerArmies = 0;
+    std::int16_t defenderArmies = 0;
+    Table<int, 3> attackerDice{};
+    Table<int, 3> defenderDice{};
+    int transferPossible = 0;
+    int transferChosen = 0;
+    int capitulationDue = 0;
+    int eliminatedCount = 0;
+    int gameOver = 0;
+    Table<std::string, kPlayers> rankName;
+    Table<std::int16_t, kPlayers> rankCasualties{};
+
+    // ---- input fields, set only by the main window's handlers ----
+    int clickedCountry = 0;
+    int yesNoAnswer = 0;
+    int okPressed = 0;
+    std::int16_t enteredNumber = 0;
+    int numberLimit = 0;
+
+    // ---- mode flags ----
+    int startMode = 0;  // 0 new game, 1 load a saved game, 2 replay a record
+    int placementUnfinished = 0;
+    int introShown = 0;
+
+    // ---- shared work tables ----
+    Table<SortEntry, kSortEntries> sortTable{};
+    std::array<std::array<std::int16_t, kCountries + 1>, 6> armyTableCopy{};
+    Table<std::uint8_t, 6> diceRolled{};
+    Table<std::int16_t, kCountries> deploymentPlan{};
+
+    // The computer opponent's work tables.
+    std::array<Table<std::int16_t, kCountries>, 4> threatTable{};  // rows 1..3
+    std::array<Table<std::uint8_t, kCountries>, kCountries + 1> groupMatrix{};
+    std::array<Table<std::int16_t, kMaxPairs>, 12> attackOptions{};  // fields 1..11
+    Table<std::int16_t, kCountries> defenceNeed{};
+    Table<std::int16_t, 21> groupNeed{};
+    Table<std::uint8_t, kCountries> groupOf{};
+    Table<float, kCountries> shareOf{};
+    Table<float, kCountries> allotmentRaw{};
+    Table<std::int16_t, kCountries> allotment{};
+    Table<int, kContinents> continentValue{};
+    // ownerCounts[player][0] = countries on the whole map, [player][n] in range n.
+    std::array<std::array<int, kContinents + 1>, kPlayers + 1> ownerCounts{};
+    int aiCounter1 = 0;
+    int aiCounter2 = 0;
+    int aiCounter3 = 0;
+
+    // ---- recorder, file manager and level-rule bookkeeping ----
+    int recordRound = 0;
+    int recordRow = 0;
+    std::string recordFileName;
+    std::string selectedFile;
+    int fileManagerMode = 0;
+    int fileManagerCancelled = 0;
+    Table<std::string, kPlayers> humanNames;
+    Table<std::string, kPlayers> computerNames;
+    int humanCount = 0;
+    int creditedLevel = 0;
+    int levelShown = 0;
+
+    // ---- helpers that only read ----
+    int powers() const { return settings.powers(); }
+    std::int16_t armiesOn(int country) const {
+        return armyTable[countryOwner[country] + 1][country];
+    }
+    std::int16_t& armiesRef(int country) { return armyTable[countryOwner[country] + 1][country]; }
+};
+
+// The numbers of a continent's countries: first..last, its name index and bonus.
+struct ContinentRange {
+    int first;
+    int last;
+    int nameIndex;
+    int bonus;
+};
+// In country order (the ranges 1..9, 10..13, 14..20, 21..26, 27..38, 39..42).
+inline constexpr std::array<ContinentRange, 6> continentTable{{
+    {1, 9, 1, 5},
+    {10, 13, 2, 2},
+    {14, 20, 5, 5},
+    {21, 26, 3, 3},
+    {27, 38, 4, 7},
+    {39, 42, 6, 2},
+}};
+
+// The range (0..5 index into continentTable) a country belongs to.
+int rangeOf(int country);
+
+// Whether country b is among the neighbours of country a.
+bool isNeighbour(const GameState& g, int a, int b);
+
+// Clears the whole state for a new game, keeping the configuration, the
+// configured level, the start mode, the splash flag, the file manager's choice
+// and the loaded pictures.
+void resetGameState(GameState& g);
+
+// Stable bubble sort of sortTable entries 1..count; order 1 = descending.
+void sortEntries(GameState& g, int count, int order);
+
+// A number as it is built into texts: one leading blank when it is 0 or
+// more, a leading "-" when negative.
+std::string numberText(long n);
+
+}  // namespace velkor

@@ -1,0 +1,128 @@
+// Main: prepares one game, runs it, and asks for the next.
+#include <ctime>
+
+#include "core/board.h"
+#include "core/map_data.h"
+#include "core/session.h"
+#include "core/situation_report.h"
+#include "core/turn_cycle.h"
+#include "files/files.h"
+#include "rules/rules.h"
+#include "ui/konfig.h"
+#include "ui/sound.h"
+#include "ui/spiel_window.h"
+#include "ui/wait.h"
+
+namespace velkor {
+
+namespace {
+
+// The generator is seeded once per game from the time of day (to the
+// millisecond where the clock has it), unless a fixed seed was given.
+std::uint32_t seedFromTimeOfDay(Session& s) {
+    if (s.fixedSeed) return *s.fixedSeed;
+    const LocalTime t = s.platform.localTime();
+    return static_cast<std::uint32_t>(t.secondsSinceMidnight * 1000.0) ^
+           static_cast<std::uint32_t>(t.day * 86400000u);
+}
+
+void showSplashWindow(Session& s) {
+    GameState& g = s.g;
+    if (g.settings.sound == 1) playSound(s, "06.WAV");
+    if (g.introShown != 0) return;
+    s.platform.showWindow(s.w.intro, false);
+    pauseWithEvents(s, 5);
+    s.platform.closeWindow(s.w.intro);
+    g.introShown = 1;
+}
+
+void setFileCommands(Session& s, bool enabled) {
+    s.w.spiel.mnuSpielSpeichern.enabled = enabled;
+    s.w.spiel.mnuAufzchngAn.enabled = enabled;
+}
+
+}  // namespace
+
+void runMain(Session& s) {
+    GameState& g = s.g;
+    // 1. The data files; the program ends here if one is missing.
+    checkDataFiles(s);
+    // 2. Files are opened and closed within each operation, so none is open.
+    // 3. - 5.
+    resetGameState(g);
+    loadSettings(s);
+    if (s.platform.findFile("VELKOR03.SCR").empty()) createHallOfFame(s);
+    // 6. The splash window, on the first start of the run only.
+    showSplashWindow(s);
+    // 7. The main window.
+    showSpielWindow(s);
+
+    if (g.startMode == 2) {
+        // 20. A replay takes the place of a game.
+        setFileCommands(s, false);
+        runReplay(s);
+        g.startMode = 0;
+        discardSpielWindow(s);
+        return;
+    }
+
+    // 9. - 12. Configuration, map and chance.
+    showKonfig(s);
+    g.configuredLevel = g.settings.level;
+    disableOtherScenarioImages(s);
+    loadCountryNames(g);
+    loadContinentNames(g);
+    loadMapData(g);
+    s.random.seed(seedFromTimeOfDay(s));
+
+    // 13. The start situation of a new game.
+    if (g.startMode == 0) {
+        layCardDeck(s);
+        if (g.settings.startSituation == 2) {
+            dealCountries(s);
+            placeFirstArmies(s);
+        } else {
+            runStartEditor(s);
+        }
+    }
+    // 14.
+    applyLevelRuleAtStart(s);
+    // 15. A loaded game.
+    if (g.startMode == 1) {
+        g.settings.startSituation = 2;
+        if (g.placementUnfinished != 0) {
+            runStartEditor(s);
+            g.startMode = 0;
+            g.settings.startSituation = 1;
+        }
+        if ((g.powers() == 3 || g.powers() == 4) && (g.humanCount == 1 || g.humanCount == 2)) {
+            applyLevelRuleOnElimination(s);
+            g.creditedLevel = g.settings.level;
+        }
+    }
+    // 16. - 18.
+    if (g.settings.startSituation == 2) drawBoard(s);
+    showStartSituation(s);
+    rollTurnSequence(s);
+
+    // 21. - 23.
+    setFileCommands(s, true);
+    if (g.settings.recorder == 1) startRecord(s);
+    runTurnCycle(s);
+
+    // 24. - 25. The end of the game.
+    showSituationReport(s);
+    enterResult(s);
+    if (g.settings.recorder == 1) addSnapshot(s);
+    askNewGameOrQuit(s);
+}
+
+void askNewGameOrQuit(Session& s) {
+    const MsgResult answer = s.platform.messageBox("Start a new game ?", "New game or quit VELKOR ?",
+                                                   MsgIcon::kQuestion, MsgButtons::kYesNo);
+    if (answer != MsgResult::kYes) throw GameEnded{true};
+    discardSpielWindow(s);
+    s.g.startMode = 0;
+}
+
+}  // namespace velkor

@@ -1,0 +1,23 @@
+#include "core/program.h"
+
+#include "core/session.h"
+#include "core/turn_cycle.h"
+
+namespace velkor {
+
+int runProgram(Session& s) {
+    for (;;) {
+        try {
+            runMain(s);
+        } catch (const GameEnded& ended) {
+            // Nothing of the ended game goes on: its windows close here and
+            // its files were closed as the stack unwound.
+            s.pending = PendingCommand::kNone;
+            s.w.spielOpen = false;
+            s.platform.closeAllWindows();
+            if (ended.quitProgram) return ended.exitStatus;
+        }
+    }
+}
+
+}  // namespace velkor

@@ -1,0 +1,63 @@
+// One run of the program: the game state, the window models, and the
+// platform and chance they work with.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "ui/platform.h"
+#include "ui/spiel_model.h"
+#include "ui/windows.h"
+
+namespace velkor {
+
+// Menu commands and the close box are only recorded by the window handlers;
+// our own pump runs them once the toolkit has returned control.
+enum class PendingCommand {
+    kNone,
+    kCloseBox,
+    kNeuesSpiel,
+    kSpielSpeichern,
+    kGesSpieleLaden,
+    kGesSpieleLoeschen,
+    kProgrammEnde,
+    kAufzchngAn,
+    kAufzchngZeigen,
+    kAufzchngLoeschen,
+    kZeigeHighscore,
+    kLoescheHighscore,
+    kZeigeSpielstand,
+    kZeigeKarten,
+    kSound,
+    kBlitzkrieg,
+    kDocVelkor,
+    kInfoVelkor,
+};
+
+// Thrown from our own pump, never through toolkit frames, to end the running
+// game: back to the top of Main for a new game, or out of the program.
+struct GameEnded {
+    bool quitProgram = false;
+    int exitStatus = 0;
+};
+
+struct Session {
+    Session(Platform& p) : platform(p) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    GameState g;
+    Windows w;
+    Platform& platform;
+    Random random;
+    // Set for reproducible games: Main seeds with it instead of the time.
+    std::optional<std::uint32_t> fixedSeed;
+    PendingCommand pending = PendingCommand::kNone;
+    // Nesting depth of menu actions run from the pump; a command chosen while
+    // another one runs waits for it.
+    int commandDepth = 0;
+};
+
+}  // namespace velkor

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velkor {
+
+struct Session;
+
+void showSituationReport(Session& s);
+
+}  // namespace velkor

@@ -1,0 +1,19 @@
+// Settings file, saved games, recorder, replay and hall of fame.
+#pragma once
+
+namespace velkor {
+
+struct Session;
+
+void loadSettings(Session& s);
+void saveSettings(Session& s);
+
+void createHallOfFame(Session& s);
+void enterResult(Session& s);
+
+void startRecord(Session& s);
+void addSnapshot(Session& s);
+
+void runReplay(Session& s);
+
+}  // namespace velkor

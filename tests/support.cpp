@@ -1,0 +1,68 @@
+#include "tests/support.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "core/map_data.h"
+#include "ui/spiel_window.h"
+
+namespace velkor::test {
+
+namespace fs = std::filesystem;
+
+PlayFolder::PlayFolder() {
+    static std::atomic<int> counter{0};
+    previous_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("velkor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& entry : fs::directory_iterator(VELKOR_DATA_DIR))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), dir_ / entry.path().filename());
+    fs::current_path(dir_);
+}
+
+PlayFolder::~PlayFolder() {
+    fs::current_path(previous_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+void PlayFolder::remove(const std::string& name) {
+    const std::string real = findFileIgnoringCase(name);
+    ASSERT_FALSE(real.empty()) << name;
+    fs::remove(dir_ / real);
+}
+
+void BoardFixture::SetUp() { loadScenario(kWorld); }
+
+void BoardFixture::loadScenario(int scenario) {
+    resetGameState(g);
+    g.settings.scenario = scenario;
+    discardSpielWindow(s);
+    loadSpielWindow(s);
+    p.showWindow(t.w, false);
+    disableOtherScenarioImages(s);
+    loadCountryNames(g);
+    loadContinentNames(g);
+    loadMapData(g);
+}
+
+void BoardFixture::setOwners(const std::array<int, 43>& owners) {
+    for (int c = 1; c <= kCountries; ++c) {
+        for (int row = 2; row <= 5; ++row) g.armyTable[row][c] = 0;
+        g.armyTable[1][c] = static_cast<std::int16_t>(c);
+        g.countryOwner[c] = static_cast<std::uint8_t>(owners[c]);
+        g.armyTable[owners[c] + 1][c] = 1;
+    }
+}
+
+std::vector<std::string> linesStartingWith(const std::vector<std::string>& log,
+                                           const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& line : log)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+}  // namespace velkor::test

@@ -1,0 +1,80 @@
+// Plain descriptions of window controls. The logic sets these fields; the
+// toolkit side only renders them and reports events. Positions and sizes are
+// in twips from the top left of the window's client area (1 twip = 1/15 px
+// at 96 dpi).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velkor {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+namespace colour {
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb red{255, 0, 0};
+inline constexpr Rgb blue{0, 0, 255};
+inline constexpr Rgb yellow{255, 255, 0};
+inline constexpr Rgb cyan{0, 255, 255};
+inline constexpr Rgb green{0, 255, 0};
+inline constexpr Rgb darkGreen{0, 128, 0};
+inline constexpr Rgb darkRed{128, 0, 0};
+// Marks "the system's button-face colour" for text; the toolkit picks it.
+inline constexpr Rgb buttonFace{192, 192, 192};
+}  // namespace colour
+
+enum class Align { kLeft, kRight, kCenter };
+
+enum class ControlKind { kLabel, kImage, kButton, kPictureButton, kTextBox, kLine };
+
+struct Font {
+    std::string family;  // empty = the toolkit's default
+    double points = 0;   // 0 = default size
+    bool bold = false;
+    bool operator==(const Font&) const = default;
+};
+
+// One control. Labels size themselves to their caption when autoSize is set;
+// the toolkit then ignores width and height.
+struct Control {
+    ControlKind kind = ControlKind::kLabel;
+    std::string caption;  // text, or for images and picture buttons the picture file
+    bool visible = true;
+    bool enabled = true;
+    int left = 0, top = 0, width = 0, height = 0;
+    bool autoSize = false;
+    Align align = Align::kLeft;
+    Rgb foreColor = colour::black;
+    bool hasBackColor = false;  // false = transparent
+    Rgb backColor = colour::white;
+    bool border = false;
+    Font font;
+    // Lines: from (left, top) to (left + width, top + height).
+
+    // Text boxes: requests the toolkit carries out once and then clears.
+    bool focusRequested = false;
+    bool selectAllRequested = false;
+    int maxLength = 0;
+
+    // Images: whether a click is reported (disabled images never report).
+    bool clickable = false;
+    // Images: scale the picture to the control's size.
+    bool stretch = false;
+
+    bool operator==(const Control&) const = default;
+};
+
+struct MenuCommand {
+    std::string caption;
+    bool enabled = true;
+    bool checked = false;
+    bool separatorAfter = false;
+    bool operator==(const MenuCommand&) const = default;
+};
+
+}  // namespace velkor

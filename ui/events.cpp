@@ -1,0 +1,124 @@
+#include "ui/events.h"
+
+#include "core/session.h"
+#include "core/turn_cycle.h"
+#include "ui/main_window_events.h"
+
+namespace velkor {
+
+namespace {
+
+int indexIn(const auto& array, const Control& c) {
+    for (std::size_t k = 1; k < array.size(); ++k)
+        if (&array[k] == &c) return static_cast<int>(k);
+    return 0;
+}
+
+PendingCommand commandFor(const SpielModel& w, const MenuCommand& m) {
+    const std::pair<const MenuCommand*, PendingCommand> table[] = {
+        {&w.mnuNeuesSpiel, PendingCommand::kNeuesSpiel},
+        {&w.mnuSpielSpeichern, PendingCommand::kSpielSpeichern},
+        {&w.mnuGesSpieleLaden, PendingCommand::kGesSpieleLaden},
+        {&w.mnuGesSpieleLoeschen, PendingCommand::kGesSpieleLoeschen},
+        {&w.mnuProgrammEnde, PendingCommand::kProgrammEnde},
+        {&w.mnuAufzchngAn, PendingCommand::kAufzchngAn},
+        {&w.mnuAufzchngZeigen, PendingCommand::kAufzchngZeigen},
+        {&w.mnuAufzchngLoeschen, PendingCommand::kAufzchngLoeschen},
+        {&w.mnuZeigeHighscore, PendingCommand::kZeigeHighscore},
+        {&w.mnuLoescheHighscore, PendingCommand::kLoescheHighscore},
+        {&w.mnuZeigeSpielstand, PendingCommand::kZeigeSpielstand},
+        {&w.mnuZeigeKarten, PendingCommand::kZeigeKarten},
+        {&w.mnuSound, PendingCommand::kSound},
+        {&w.mnuBlitzkrieg, PendingCommand::kBlitzkrieg},
+        {&w.mnuDocVelkor, PendingCommand::kDocVelkor},
+        {&w.mnuInfoVelkor, PendingCommand::kInfoVelkor},
+    };
+    for (const auto& [command, pending] : table)
+        if (command == &m) return pending;
+    return PendingCommand::kNone;
+}
+
+void onSpielClick(Session& s, SpielModel& w, Control& c) {
+    GameState& g = s.g;
+    if (const int k = indexIn(w.img, c)) {
+        if (c.enabled && c.clickable) g.clickedCountry = k <= 42 ? k : k - 42;
+    } else if (&c == &w.cmdJa) {
+        g.yesNoAnswer = 1;
+    } else if (&c == &w.cmdNein) {
+        g.yesNoAnswer = 2;
+    } else if (&c == &w.cmdWeiter) {
+        g.okPressed = 1;
+    } else if (&c == &w.cmdOK) {
+        cmdOkClicked(s);
+    } else if (const int k = indexIn(w.cmdFlg, c)) {
+        if (g.currentPlayer != k) {
+            g.currentPlayer = k;
+            showTurnOf(s);
+        }
+    }
+}
+
+bool isDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+
+}  // namespace
+
+void cmdOkClicked(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    const std::string& text = w.ZahlArmeen.caption;
+    if (text.empty()) {
+        w.ZahlArmeen.focusRequested = true;
+        return;
+    }
+    // The field holds at most four digits, so the number always fits.
+    int number = 0;
+    for (char ch : text)
+        if (isDigit(static_cast<unsigned char>(ch))) number = number * 10 + (ch - '0');
+    g.enteredNumber = static_cast<std::int16_t>(number);
+    if (number > g.numberLimit) {
+        s.platform.messageBox("Maximum" + numberText(g.numberLimit) +
+                                  (g.numberLimit == 1 ? " army !" : " armies !"),
+                              "Error", MsgIcon::kError, MsgButtons::kOk);
+    } else if (number == 0) {
+        s.platform.messageBox("Zero entered !", "Error", MsgIcon::kError, MsgButtons::kOk);
+    } else {
+        w.cmdOK.visible = false;
+        return;
+    }
+    w.ZahlArmeen.focusRequested = true;
+    w.ZahlArmeen.selectAllRequested = true;
+}
+
+void onClick(Session& s, WindowModel& w, Control& c) {
+    if (&w == &s.w.spiel) onSpielClick(s, s.w.spiel, c);
+}
+
+bool acceptsKey(Session& s, WindowModel& w, Control& c, char32_t ch) {
+    if (&w == &s.w.spiel && &c == &s.w.spiel.ZahlArmeen) return isDigit(ch);
+    return true;
+}
+
+void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& text) {
+    if (&w == &s.w.spiel && &c == &s.w.spiel.ZahlArmeen) {
+        // Pasted text gets the same treatment as typed keys: digits only, at
+        // most four of them.
+        std::string digits;
+        for (char ch : text)
+            if (isDigit(static_cast<unsigned char>(ch)) && digits.size() < 4) digits += ch;
+        c.caption = digits;
+        return;
+    }
+    c.caption = text;
+}
+
+void onMenu(Session& s, WindowModel& w, MenuCommand& m) {
+    if (&w != &s.w.spiel || !m.enabled) return;
+    const PendingCommand command = commandFor(s.w.spiel, m);
+    if (command != PendingCommand::kNone) s.pending = command;
+}
+
+void onCloseRequested(Session& s, WindowModel& w) {
+    if (&w == &s.w.spiel) s.pending = PendingCommand::kCloseBox;
+}
+
+}  // namespace velkor

@@ -1,0 +1,31 @@
+// What the windows report. The toolkit calls these from its event handlers;
+// they only set input fields of the game state and the models, or record a
+// menu command for our own pump to run. They never run game rules and never
+// throw.
+#pragma once
+
+#include <string>
+
+#include "ui/window_model.h"
+
+namespace velkor {
+
+struct Session;
+
+// A click on a control (button, picture button, clickable image).
+void onClick(Session& s, WindowModel& w, Control& c);
+
+// Whether a typed character may enter a text box; Backspace arrives as '\b'.
+bool acceptsKey(Session& s, WindowModel& w, Control& c, char32_t ch);
+
+// The text of a text box after the user changed it.
+void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& text);
+
+// A menu command was chosen.
+void onMenu(Session& s, WindowModel& w, MenuCommand& m);
+
+// The user pressed the frame's close box; the window stays open until the
+// logic decides.
+void onCloseRequested(Session& s, WindowModel& w);
+
+}  // namespace velkor

@@ -1,0 +1,67 @@
+#include "ui/menu_commands.h"
+
+#include "core/session.h"
+#include "files/files.h"
+#include "ui/spiel_window.h"
+
+namespace velkor {
+
+namespace {
+
+bool confirm(Session& s, const std::string& text, const std::string& title) {
+    return s.platform.messageBox(text, title, MsgIcon::kQuestion, MsgButtons::kYesNo) ==
+           MsgResult::kYes;
+}
+
+void closeRecordIfStarted(Session& s) {
+    if (s.g.recordRow > 0) addSnapshot(s);
+}
+
+// Flips a switch of the settings and its check mark. The settings file keeps
+// the level as configured, even when a lower one is in play.
+void toggleSwitch(Session& s, int& setting, MenuCommand& item) {
+    GameState& g = s.g;
+    setting = setting == 0 ? 1 : 0;
+    item.checked = setting == 1;
+    if (g.startMode == 0) {
+        const int levelInPlay = g.settings.level;
+        g.settings.level = g.configuredLevel;
+        saveSettings(s);
+        g.settings.level = levelInPlay;
+    }
+}
+
+}  // namespace
+
+void runMenuCommand(Session& s, PendingCommand command) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    switch (command) {
+        case PendingCommand::kCloseBox:
+            if (!confirm(s, "Quit VELKOR ?", "Velkor")) return;
+            closeRecordIfStarted(s);
+            throw GameEnded{true};
+        case PendingCommand::kProgrammEnde:
+            // Ends at once: a record that was started stays without its
+            // closing snapshot.
+            if (!confirm(s, "Quit VELKOR ?", "Velkor")) return;
+            throw GameEnded{true};
+        case PendingCommand::kNeuesSpiel:
+            if (!confirm(s, "Quit the current game ?", "New game ?")) return;
+            closeRecordIfStarted(s);
+            discardSpielWindow(s);
+            g.startMode = 0;
+            throw GameEnded{false};
+        case PendingCommand::kSound:
+            toggleSwitch(s, g.settings.sound, w.mnuSound);
+            return;
+        case PendingCommand::kBlitzkrieg:
+            toggleSwitch(s, g.settings.blitzkrieg, w.mnuBlitzkrieg);
+            return;
+        default:
+            // The remaining commands arrive with their dialogs.
+            return;
+    }
+}
+
+}  // namespace velkor

@@ -1,0 +1,83 @@
+// Everything the game logic needs from the toolkit and the system. The logic
+// never waits in any other way than through waitForEvents, so a scripted
+// implementation can run a whole game on a virtual clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/window_model.h"
+
+namespace velkor {
+
+// What the logic is waiting for; a scripted user answers only the kind of
+// input that is asked for, and a pause takes no input at all.
+enum class WaitKind {
+    kPause,
+    kQuestion,     // yesNoAnswer
+    kAcknowledge,  // okPressed
+    kClick,        // clickedCountry
+    kNumber,       // ZahlArmeen and cmdOK
+    kDialog,       // a button of a dialog window
+};
+
+enum class MsgIcon { kNone, kError, kQuestion, kInformation, kExclamation };
+enum class MsgButtons { kOk, kYesNo };
+enum class MsgResult { kOk, kYes, kNo };
+
+struct LocalTime {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0;
+    double secondsSinceMidnight = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Handles the events that are pending now (the window handlers run) and
+    // brings every open window up to date with its model. Never blocks.
+    virtual void processEvents() = 0;
+
+    // Sleeps until an event arrives or the clock reaches `until` (a value of
+    // now()). Must not spin: the real toolkit blocks in its event loop.
+    virtual void waitForEvents(double until, WaitKind kind) = 0;
+
+    // A monotonic clock in seconds; only differences matter.
+    virtual double now() = 0;
+    virtual LocalTime localTime() = 0;
+
+    virtual MsgResult messageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+
+    // Shows a window. A modal window blocks input to the others; the call
+    // returns at once either way and the logic waits for the window's answer
+    // with waitForEvents.
+    virtual void showWindow(WindowModel& w, bool modal) = 0;
+    // Hides and discards the window; its model may be reset by the caller.
+    virtual void closeWindow(WindowModel& w) = 0;
+    // Closes every window still open, when a game ends or the program quits.
+    virtual void closeAllWindows() = 0;
+
+    // Starts playing a WAV file of the working directory and returns at once;
+    // a new sound replaces the one playing. Failures are silent.
+    virtual void playWav(const std::string& file) = 0;
+    virtual void beep() = 0;
+
+    // Files of the working directory. Names and patterns ("*.SVD") match
+    // without regard to letter case; the listing is in ascending name order.
+    virtual std::vector<std::string> listFiles(const std::string& pattern);
+    // The name a file really has on disk, or "" if there is none.
+    virtual std::string findFile(const std::string& name);
+    virtual bool deleteFile(const std::string& name);
+    virtual bool renameFile(const std::string& from, const std::string& to);
+};
+
+// The name a file of the working directory really has on disk, matched
+// without regard to letter case, or "" if there is none.
+std::string findFileIgnoringCase(const std::string& name);
+
+// Wildcard match with * and ?, without regard to letter case.
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+}  // namespace velkor

@@ -1,0 +1,86 @@
+// The working-directory file operations shared by every platform.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/platform.h"
+
+namespace velkor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::vector<std::string> listMatching(const std::string& pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::current_path(), ec)) {
+        std::error_code ec2;
+        if (!entry.is_regular_file(ec2)) continue;
+        const std::string name = entry.path().filename().string();
+        if (matchesPattern(name, pattern)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return lower(x) < lower(y); });
+    });
+    return names;
+}
+
+}  // namespace
+
+bool matchesPattern(const std::string& name, const std::string& pattern) {
+    // Iterative glob that backtracks to the last '*'.
+    std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string findFileIgnoringCase(const std::string& name) {
+    std::error_code ec;
+    if (fs::is_regular_file(name, ec)) return name;
+    // The names reach us in upper case ("08.GIF") while the files may be
+    // stored in lower case ("08.gif") on a case-sensitive file system.
+    if (name.find_first_of("*?/") != std::string::npos) return {};
+    const auto found = listMatching(name);
+    return found.empty() ? std::string{} : found.front();
+}
+
+std::vector<std::string> Platform::listFiles(const std::string& pattern) {
+    return listMatching(pattern);
+}
+
+std::string Platform::findFile(const std::string& name) { return findFileIgnoringCase(name); }
+
+bool Platform::deleteFile(const std::string& name) {
+    const std::string real = findFile(name);
+    std::error_code ec;
+    return !real.empty() && fs::remove(real, ec);
+}
+
+bool Platform::renameFile(const std::string& from, const std::string& to) {
+    const std::string real = findFile(from);
+    if (real.empty()) return false;
+    std::error_code ec;
+    fs::rename(real, to, ec);
+    return !ec;
+}
+
+}  // namespace velkor

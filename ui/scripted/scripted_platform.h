@@ -1,0 +1,102 @@
+// A platform without windows for tests and the simulator: a virtual clock
+// that jumps instead of waiting, a queue of scripted user actions, and a log
+// of every text the game shows.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace velkor {
+
+struct Session;
+
+// The script has no action for what the game waits for.
+struct ScriptExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    struct Action {
+        enum Type {
+            kClickCountry,  // a country of the scenario in play
+            kClickImage,    // any image img01..img84, enabled or not
+            kPressOk,       // cmdWeiter
+            kAnswer,        // cmdJa (yes) or cmdNein
+            kNumber,        // type the text into ZahlArmeen, then OK or Enter
+            kMenu,          // a menu command by name ("mnuNeuesSpiel") or "close box"
+            kMessageBox,    // the answer to the next message box
+            kDialogButton,  // a control of a dialog window, by window title and name
+        };
+        Type type;
+        int value = 0;
+        std::string text;
+        std::string window;
+        MsgResult result = MsgResult::kOk;
+        bool viaEnter = false;
+    };
+
+    ScriptedPlatform() = default;
+    void attach(Session& s) { session_ = &s; }
+
+    // ---- the script ----
+    ScriptedPlatform& clickCountry(int country);
+    ScriptedPlatform& clickImage(int image);
+    ScriptedPlatform& pressOk();
+    ScriptedPlatform& answer(bool yes);
+    ScriptedPlatform& typeNumber(const std::string& text, bool viaEnter = false);
+    ScriptedPlatform& chooseMenu(const std::string& command);
+    ScriptedPlatform& closeBox();
+    ScriptedPlatform& answerMessageBox(MsgResult result);
+    ScriptedPlatform& pressDialogButton(const std::string& windowTitle, const std::string& control);
+    std::size_t actionsLeft() const { return script_.size(); }
+
+    // When the script has nothing for an input wait: let the hour pass on
+    // the clock (true) or stop the game with ScriptExhausted (false).
+    bool letTimePass = false;
+    // A Yes/No message box without a scripted answer: answered Yes when set,
+    // otherwise the game stops with ScriptExhausted.
+    bool answerUnscriptedYes = false;
+
+    // ---- what the game showed ----
+    std::vector<std::string> log;
+    std::vector<std::string> sounds;
+    int beeps = 0;
+    std::vector<std::string> waits;  // one entry per blocking wait: "pause", "click", ...
+
+    // ---- the clock ----
+    double clock = 8 * 3600.0;  // seconds; starts at 08:00 on 2026-12-13
+    LocalTime localTime() override;
+    double now() override { return clock; }
+
+    // ---- Platform ----
+    void processEvents() override;
+    void waitForEvents(double until, WaitKind kind) override;
+    MsgResult messageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    void showWindow(WindowModel& w, bool modal) override;
+    void closeWindow(WindowModel& w) override;
+    void closeAllWindows() override;
+    void playWav(const std::string& file) override { sounds.push_back(file); }
+    void beep() override { ++beeps; }
+
+    std::vector<WindowModel*> openWindows;
+
+private:
+    bool deliverable(const Action& a, WaitKind kind) const;
+    void deliver(const Action& a);
+    void logChanges();
+
+    Session* session_ = nullptr;
+    std::deque<Action> script_;
+    // What the log saw last of each watched text, by window and control.
+    std::vector<std::pair<const Control*, std::string>> shown_;
+};
+
+const char* waitKindName(WaitKind kind);
+
+}  // namespace velkor

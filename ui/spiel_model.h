@@ -1,0 +1,69 @@
+// The main window `Spiel`: map, header area, status panel and menu.
+#pragma once
+
+#include <array>
+
+#include "ui/window_model.h"
+
+namespace velkor {
+
+struct SpielModel : WindowModel {
+    SpielModel();
+
+    // Map area.
+    Control Karte;
+    std::array<Control, 85> img;  // img[1..42] World, img[43..84] Europe
+    std::array<Control, 85> z;    // army labels belonging to img[k]
+
+    // Header area.
+    Control AmZug;
+    Control lblSpAmZug;
+    Control lblUeberschrift;
+    Control lblEingabe;
+    Control ZahlArmeen;
+    Control cmdOK;
+    Control cmdWeiter;
+    Control cmdJa;
+    Control cmdNein;
+    std::array<Control, 5> cmdFlg;  // 1..4
+    std::array<Control, 5> LSp;     // 1..4
+    std::array<Control, 5> lblSp;   // 1..4
+    Control lblLevel;
+    Control lblLevelAktiv;
+
+    // Status panel.
+    Control LabelLaend;
+    Control lblLaender;
+    Control lblArmLaend;
+    Control Ln1;
+    std::array<Control, 7> LabelKont;  // 1..6
+    std::array<Control, 7> Zahl;       // 1..6
+    Control lblArmKont;
+    Control Ln2;
+    Control LabelKarten;
+    Control lblArmKart;
+
+    // Menu.
+    MenuCommand mnuNeuesSpiel, mnuSpielSpeichern, mnuGesSpieleLaden, mnuGesSpieleLoeschen,
+        mnuProgrammEnde;
+    MenuCommand mnuAufzchngAn, mnuAufzchngZeigen, mnuAufzchngLoeschen;
+    MenuCommand mnuZeigeHighscore, mnuLoescheHighscore;
+    MenuCommand mnuZeigeSpielstand, mnuZeigeKarten;
+    MenuCommand mnuSound, mnuBlitzkrieg;
+    MenuCommand mnuDocVelkor, mnuInfoVelkor;
+
+    // Puts every control and menu command back as the window is designed.
+    void reset();
+};
+
+// Country image positions (left, top) in twips, [country 1..42].
+struct TwipPoint {
+    int left, top;
+};
+extern const std::array<TwipPoint, 43> kWorldImagePos;
+extern const std::array<TwipPoint, 43> kEuropeImagePos;
+
+// The designed status-panel places that the battle display borrows.
+inline constexpr int kPanelRowTops[3] = {480, 675, 870};
+
+}  // namespace velkor

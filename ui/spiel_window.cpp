@@ -1,0 +1,37 @@
+#include "ui/spiel_window.h"
+
+#include "core/session.h"
+
+namespace velkor {
+
+void refreshFileMenu(Session& s) {
+    SpielModel& w = s.w.spiel;
+    const bool world = s.g.settings.scenario == kWorld;
+    const bool saved = !s.platform.listFiles(world ? "*.SVD" : "*.SVE").empty();
+    const bool records = !s.platform.listFiles(world ? "*.HST" : "*.HSE").empty();
+    // Only ever enabled here: the window starts with them disabled.
+    if (saved) w.mnuGesSpieleLaden.enabled = w.mnuGesSpieleLoeschen.enabled = true;
+    if (records) w.mnuAufzchngZeigen.enabled = w.mnuAufzchngLoeschen.enabled = true;
+}
+
+void loadSpielWindow(Session& s) {
+    if (s.w.spielOpen) return;
+    SpielModel& w = s.w.spiel;
+    w.reset();
+    s.w.spielOpen = true;
+    w.Karte.caption = s.g.settings.scenario == kEurope ? "02.gif" : "01.gif";
+    refreshFileMenu(s);
+}
+
+void showSpielWindow(Session& s) {
+    loadSpielWindow(s);
+    s.platform.showWindow(s.w.spiel, false);
+}
+
+void discardSpielWindow(Session& s) {
+    if (!s.w.spielOpen) return;
+    s.platform.closeWindow(s.w.spiel);
+    s.w.spielOpen = false;
+}
+
+}  // namespace velkor

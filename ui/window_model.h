@@ -1,0 +1,77 @@
+// A window as plain data: its frame, its named controls and its menus. Each
+// window of the game derives from WindowModel, declares its controls as
+// members and registers them by name, so the toolkit can render any window
+// the same way and report events by control.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace velkor {
+
+enum class WindowId {
+    kSpiel,
+    kIntro,
+    kKonfig,
+    kFlgWahl,
+    kCards,
+    kSpielstd,
+    kAussch,
+    kHighscor,
+    kDateimanag,
+    kShowDoc,
+    kInfo,
+    kLuftlande,
+};
+
+struct Menu {
+    std::string name;
+    std::string caption;
+    std::vector<MenuCommand*> commands;
+};
+
+struct WindowModel {
+    WindowModel() = default;
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+    virtual ~WindowModel() = default;
+
+    WindowId id = WindowId::kSpiel;
+    std::string title;
+    int clientWidth = 0;   // twips
+    int clientHeight = 0;  // twips
+    bool hasBackColor = false;
+    Rgb backColor = colour::white;
+    std::string icon;              // picture file for the frame, empty = none
+    bool closeBox = true;          // frame with a close box
+    bool movable = true;
+    bool showInTaskbar = true;
+    Control* defaultButton = nullptr;  // pressed by Enter
+    Control* cancelButton = nullptr;   // pressed by Escape
+
+    // Controls in creation order; later ones lie on top of earlier ones.
+    std::vector<std::pair<std::string, Control*>> controls;
+    std::vector<Menu> menus;
+
+    Control* find(const std::string& name) const {
+        for (auto& [n, c] : controls)
+            if (n == name) return c;
+        return nullptr;
+    }
+    std::string nameOf(const Control* c) const {
+        for (auto& [n, p] : controls)
+            if (p == c) return n;
+        return {};
+    }
+
+protected:
+    Control& add(const std::string& name, Control& c) {
+        controls.emplace_back(name, &c);
+        return c;
+    }
+};
+
+}  // namespace velkor
