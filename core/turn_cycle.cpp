@@ -52,7 +52,7 @@ void humanAttackPhase(Session& s) {
     if (g.airborneChosen != 0)
         g.attackChosen = 1;
     else
-        askAttack(s);
+        askAttack(s, 0);
     if (g.attackChosen != 1) return;
 
     // 2. Attack after attack.
@@ -66,7 +66,7 @@ void humanAttackPhase(Session& s) {
         if (g.airborneChosen != 0)
             g.attackChosen = 1;
         else
-            askAttack(s);
+            askAttack(s, 1);
     } while (g.attackChosen == 1);
 
     // 3. Transfers, only after the attack phase was entered.

@@ -15,24 +15,36 @@ void showStartSituation(Session& s);
 
 // Turn sequence.
 void rollTurnSequence(Session& s);
+void showStoredTurnSequence(Session& s);
 
 // Level rule.
 void applyLevelRuleAtStart(Session& s);
 void applyLevelRuleOnElimination(Session& s);
 
 // Conquer cards.
+void dealCard(Session& s);
+void checkExchange(Session& s);
+void exchangeCards(Session& s);
 void offerExchange(Session& s);
+// The menu command "Show conquer cards".
+void showConquerCards(Session& s);
 
 // New armies and deployment.
 void deployNewArmies(Session& s);
+void showComputerDeployment(Session& s);
 
 // Attack orders and airborne assaults.
 void checkAttackOptions(Session& s);
-void askAttack(Session& s);
+// followUp 0 before the first attack of a turn, 1 after an attack.
+void askAttack(Session& s, int followUp);
 void orderAttack(Session& s);
 
 // Battle and occupation.
+void rollDice(Session& s, int n);
+// side 1 = attacker, 2 = defender.
+void throwDice(Session& s, int side, int n);
 void fightBattle(Session& s);
+void occupyCountry(Session& s);
 
 // Capitulation.
 void capitulate(Session& s);

@@ -90,7 +90,10 @@ void cmdOkClicked(Session& s) {
 }
 
 void onClick(Session& s, WindowModel& w, Control& c) {
-    if (&w == &s.w.spiel) onSpielClick(s, s.w.spiel, c);
+    if (&w == &s.w.spiel)
+        onSpielClick(s, s.w.spiel, c);
+    else
+        w.onControlClick(s, c);
 }
 
 bool acceptsKey(Session& s, WindowModel& w, Control& c, char32_t ch) {
@@ -118,7 +121,10 @@ void onMenu(Session& s, WindowModel& w, MenuCommand& m) {
 }
 
 void onCloseRequested(Session& s, WindowModel& w) {
-    if (&w == &s.w.spiel) s.pending = PendingCommand::kCloseBox;
+    if (&w == &s.w.spiel)
+        s.pending = PendingCommand::kCloseBox;
+    else
+        w.onCloseBox(s);
 }
 
 }  // namespace velkor

@@ -12,6 +12,8 @@
 
 namespace velkor {
 
+struct Session;
+
 enum class WindowId {
     kSpiel,
     kIntro,
@@ -61,6 +63,12 @@ struct WindowModel {
             if (n == name) return c;
         return nullptr;
     }
+    // What a click on one of the window's controls does. Like every window
+    // handler it only sets input fields (of the game state or the model).
+    virtual void onControlClick(Session&, Control&) {}
+    // The frame's close box; windows without one never get it.
+    virtual void onCloseBox(Session&) {}
+
     std::string nameOf(const Control* c) const {
         for (auto& [n, p] : controls)
             if (p == c) return n;

@@ -1,7 +1,10 @@
 // The window models of the program, each with the controls of its window.
 #pragma once
 
+#include "ui/aussch_model.h"
+#include "ui/cards_model.h"
 #include "ui/intro_model.h"
+#include "ui/luftlande_model.h"
 #include "ui/spiel_model.h"
 
 namespace velkor {
@@ -10,6 +13,9 @@ struct Windows {
     SpielModel spiel;
     bool spielOpen = false;
     IntroModel intro;
+    CardsModel cards;
+    LuftlandeModel luftlande;
+    AusschModel aussch;
 };
 
 }  // namespace velkor

@@ -1,0 +1,14 @@
+// Stand-in until this phase is built: just enough for a game to run.
+#include "rules/rules.h"
+#include "rules/standin_helpers.h"
+
+namespace velkor {
+
+using namespace standin;
+
+void offerExchange(Session& s) {
+    s.g.canExchange = 0;
+    s.g.exchangeChosen = 0;
+}
+
+}  // namespace velkor
