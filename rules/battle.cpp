@@ -45,4 +45,8 @@ void fightBattle(Session& s) {
     pauseWithEvents(s, 1);
 }
 
+void rollDice(Session&, int) {}
+void throwDice(Session&, int, int) {}
+void occupyCountry(Session&) {}
+
 }  // namespace velkor

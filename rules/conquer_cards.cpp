@@ -11,4 +11,9 @@ void offerExchange(Session& s) {
     s.g.exchangeChosen = 0;
 }
 
+void dealCard(Session&) {}
+void checkExchange(Session& s) { s.g.canExchange = 0; }
+void exchangeCards(Session&) {}
+void showConquerCards(Session&) {}
+
 }  // namespace velkor

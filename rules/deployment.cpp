@@ -15,4 +15,6 @@ void deployNewArmies(Session& s) {
     s.w.spiel.lblUeberschrift.visible = false;
 }
 
+void showComputerDeployment(Session&) {}
+
 }  // namespace velkor

@@ -11,4 +11,6 @@ void rollTurnSequence(Session& s) {
         s.g.turnOrder[p] = static_cast<std::uint8_t>(p <= s.g.powers() ? p : 0);
 }
 
+void showStoredTurnSequence(Session&) {}
+
 }  // namespace velkor

@@ -63,6 +63,11 @@ struct TwipPoint {
 extern const std::array<TwipPoint, 43> kWorldImagePos;
 extern const std::array<TwipPoint, 43> kEuropeImagePos;
 
+// Left edges of the heading lblUeberschrift: at the left margin for the
+// phases that ask something, and its designed place.
+inline constexpr int kHeadingLeftMargin = 120;
+inline constexpr int kHeadingUsualLeft = 840;
+
 // The designed status-panel places that the battle display borrows.
 inline constexpr int kPanelRowTops[3] = {480, 675, 870};
 
