@@ -8,6 +8,9 @@ struct Session;
 void loadSettings(Session& s);
 void saveSettings(Session& s);
 
+// Reads the saved game chosen in the file manager into the game state.
+void loadSavedGame(Session& s);
+
 void createHallOfFame(Session& s);
 void enterResult(Session& s);
 

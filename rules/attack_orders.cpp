@@ -1,47 +1,228 @@
-// Stand-in until this phase is built: just enough for a game to run.
+// The human's decision to attack and his orders, and the showing of the
+// attacks a computer has chosen.
+#include "core/board.h"
+#include "core/session.h"
+#include "rules/airborne.h"
+#include "rules/battle_helpers.h"
 #include "rules/rules.h"
-#include "rules/standin_helpers.h"
+#include "ui/wait.h"
 
 namespace velkor {
 
-using namespace standin;
+namespace {
+
+void errorBox(Session& s, const std::string& text) {
+    s.platform.messageBox(text, "Error", MsgIcon::kError, MsgButtons::kOk);
+}
+
+// An order never goes on without a country, however long the player takes.
+int waitForCountryClick(Session& s) {
+    while (!waitForInput(s, WaitKind::kClick)) {
+    }
+    return s.g.clickedCountry;
+}
+
+// Whether some neighbour of the country belongs to another power. The filled
+// slots are counted first and then walked, as the map files pack them.
+bool bordersEnemy(const GameState& g, int country) {
+    const NeighbourRecord& record = g.neighbourTable[country];
+    int filled = 0;
+    for (int slot = 1; slot <= kNeighbourSlots; ++slot)
+        if (record.neighbour(slot) != 0) ++filled;
+    for (int slot = 1; slot <= filled; ++slot)
+        if (g.countryOwner[record.neighbour(slot)] != g.countryOwner[country]) return true;
+    return false;
+}
+
+void showAttackHeading(Session& s) {
+    Control& heading = s.w.spiel.lblUeberschrift;
+    heading.left = kHeadingLeftMargin;
+    heading.foreColor = colour::red;
+    heading.visible = true;
+}
+
+// 2. The attacking country: own, at least two armies, and an enemy within
+// reach, by land or, when the player orders one, from the air.
+int chooseAttackingCountry(Session& s) {
+    GameState& g = s.g;
+    for (;;) {
+        const int c = waitForCountryClick(s);
+        const std::string& name = g.countryNames[c];
+        if (g.countryOwner[c] != g.currentPlayer) {
+            errorBox(s, name + " is no part of your empire !");
+            continue;
+        }
+        if (g.armiesOn(c) == 1) {
+            errorBox(s, "In " + name + " the minimum is two armies\r\nto start an attack here !");
+            continue;
+        }
+        if (g.airborneChosen == 1) {
+            g.airborneAttack = 1;
+            return c;
+        }
+        if (bordersEnemy(g, c)) return c;
+        if (offerAirborneAssault(s, name + " doesn't border directly to an enemy country !")) {
+            g.airborneAttack = 1;
+            return c;
+        }
+    }
+}
+
+// 4. The country attacked: foreign, and a neighbour unless the attack comes
+// from the air.
+int chooseAttackedCountry(Session& s) {
+    GameState& g = s.g;
+    const std::string& from = g.countryNames[g.attackFrom];
+    for (;;) {
+        const int c = waitForCountryClick(s);
+        const std::string& name = g.countryNames[c];
+        if (c == g.attackFrom) {
+            errorBox(s, "In " + name + " you will start your attack !");
+            continue;
+        }
+        if (g.countryOwner[c] == g.currentPlayer) {
+            errorBox(s, name + " is already part of your empire !");
+            continue;
+        }
+        if (g.airborneAttack == 1) return c;
+        if (isNeighbour(g, c, g.attackFrom)) return c;
+        if (offerAirborneAssault(s, from + " doesn't border directly to " + name + " !")) {
+            g.airborneAttack = 1;
+            return c;
+        }
+    }
+}
+
+void orderHumanAttack(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    // 1. The heading, and what to click.
+    showAttackHeading(s);
+    w.lblUeberschrift.caption = "Attack";
+    w.lblEingabe.caption = g.airborneChosen == 1
+                               ? " Please click the country where your airborne assault starts ! "
+                               : " Please click the country where your attack starts ! ";
+    w.lblEingabe.visible = true;
+
+    // 2. - 3. From where.
+    g.attackFrom = chooseAttackingCountry(s);
+    g.attackerArmies = g.armiesOn(g.attackFrom);
+    w.lblUeberschrift.caption = "Attack from " + g.countryNames[g.attackFrom];
+    w.lblEingabe.caption = " Please click the country you will attack !";
+
+    // 4. - 5. Where to.
+    g.attackTo = chooseAttackedCountry(s);
+    g.defenderArmies = g.armiesOn(g.attackTo);
+
+    // 6. How many; one army always stays behind. The order never goes on
+    // without a number.
+    w.lblUeberschrift.caption = "Order the number of your attacking armies !";
+    w.lblEingabe.caption = "Please enter number !";
+    while (!askNumber(s, g.attackerArmies - 1)) {
+    }
+    g.attackArmies = g.enteredNumber;
+    w.ZahlArmeen.visible = false;
+
+    // 7. The order stays on screen for the battle.
+    w.lblUeberschrift.caption =
+        "Attack from " + g.countryNames[g.attackFrom] + " to " + g.countryNames[g.attackTo];
+    w.lblEingabe.caption = attackCountsLine(g.attackArmies, g.defenderArmies);
+}
+
+void showComputerAttack(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    // 1. - 2. The attack the computer has chosen, with the counts.
+    showAttackHeading(s);
+    g.defenderArmies = g.armiesOn(g.attackTo);
+    g.attackerArmies = g.armiesOn(g.attackFrom);
+    w.lblUeberschrift.caption =
+        "Attack from " + g.countryNames[g.attackFrom] + " to " + g.countryNames[g.attackTo];
+    w.lblEingabe.caption = attackCountsLine(g.attackArmies, g.defenderArmies);
+    w.lblEingabe.visible = true;
+
+    // 3. An airborne assault is announced; only the hard level keeps its
+    // contingent whole.
+    if (g.aiAirborne == 1) {
+        std::uint8_t& contingent = g.airborneLeft[g.currentPlayer];
+        if ((g.settings.level == kEasy || g.settings.level == kMedium) && contingent > 0)
+            --contingent;
+        announceComputerAirborne(s);
+        g.airborneAttack = 1;
+    }
+}
+
+}  // namespace
 
 void checkAttackOptions(Session& s) {
     GameState& g = s.g;
+    // 1.
     g.attackPossible = 0;
     g.airborneChosen = 0;
-    for (int c = 1; c <= kCountries; ++c)
-        if (g.countryOwner[c] == g.currentPlayer && g.armiesOn(c) >= 2 && enemyNeighbourOf(g, c))
-            g.attackPossible = 1;
+
+    // 2. An own country with two armies or more next to an enemy.
+    bool anyStrong = false;
+    for (int c = 1; c <= kCountries; ++c) {
+        if (g.countryOwner[c] != g.currentPlayer || g.armiesOn(c) < 2) continue;
+        anyStrong = true;
+        for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
+            const int n = g.neighbourTable[c].neighbour(slot);
+            if (n != 0 && g.countryOwner[n] != g.currentPlayer) {
+                g.attackPossible = 1;
+                return;
+            }
+        }
+    }
+    // 3. Nothing to attack with: the question says so.
+    if (!anyStrong) return;
+
+    // 4. The armies stand inside the player's own territory.
+    if (offerAirborneAssault(s, "Your attack armies do not have direct opponents !"))
+        g.airborneChosen = 1;
+    // 5.
+    g.yesNoAnswer = 0;
 }
 
-void askAttack(Session& s, int) {
+void askAttack(Session& s, int followUp) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
+    // 1.
     g.attackChosen = 0;
-    if (g.attackPossible == 0) return;
-    showHeading(s, "Decide, if you will attack !");
-    w.cmdJa.caption = "Attack !";
-    w.cmdNein.caption = "No attacks !";
-    w.cmdJa.visible = w.cmdNein.visible = true;
-    g.attackChosen = waitForAnswer(s) == 1 ? 1 : 0;
-    w.cmdJa.visible = w.cmdNein.visible = w.lblUeberschrift.visible = false;
+    w.lblUeberschrift.left = kHeadingLeftMargin;
+
+    // 2. Nothing to attack: the player acknowledges, or the hour passes.
+    if (g.attackPossible == 0) {
+        w.lblUeberschrift.caption =
+            followUp == 0 ? "No possibilities to attack !"
+                          : "At the moment no possibilities to continue your attack !";
+        w.lblUeberschrift.visible = true;
+        w.cmdWeiter.visible = true;
+        waitForInput(s, WaitKind::kAcknowledge);
+        w.lblUeberschrift.visible = false;
+        w.cmdWeiter.visible = false;
+        return;
+    }
+
+    // 3. The question; no answer within the hour means no attack.
+    w.lblUeberschrift.caption =
+        followUp == 0 ? "Decide, if you will attack !" : "Will you continue your attacks ?";
+    w.cmdJa.caption = followUp == 0 ? "Attack !" : "Continue attacks !";
+    w.cmdNein.caption = followUp == 0 ? "No attacks !" : "Stop attacks !";
+    w.lblUeberschrift.visible = true;
+    w.cmdJa.visible = true;
+    w.cmdNein.visible = true;
+    if (waitForAnswer(s) == 1) g.attackChosen = 1;
+    g.yesNoAnswer = 0;
+    w.lblUeberschrift.visible = false;
+    w.cmdJa.visible = false;
+    w.cmdNein.visible = false;
 }
 
 void orderAttack(Session& s) {
-    GameState& g = s.g;
-    if (g.currentKind != kHuman) return;
-    g.attackFrom = waitForCountry(s, [&](int c) {
-        return g.countryOwner[c] == g.currentPlayer && g.armiesOn(c) >= 2 && enemyNeighbourOf(g, c);
-    });
-    g.attackTo = waitForCountry(s, [&](int c) {
-        return g.countryOwner[c] != g.currentPlayer && isNeighbour(g, g.attackFrom, c);
-    });
-    s.w.spiel.lblEingabe.visible = true;
-    while (!askNumber(s, g.armiesOn(g.attackFrom) - 1)) {
-    }
-    s.w.spiel.lblEingabe.visible = false;
-    g.attackArmies = g.enteredNumber;
+    if (s.g.currentKind == kHuman)
+        orderHumanAttack(s);
+    else
+        showComputerAttack(s);
 }
 
 }  // namespace velkor

@@ -1,19 +1,112 @@
-// Stand-in until this phase is built: just enough for a game to run.
+// Conquer cards: dealing one from the deck, and what a set of them is worth.
+#include "core/session.h"
 #include "rules/rules.h"
-#include "rules/standin_helpers.h"
+#include "ui/cards_model.h"
+#include "ui/sound.h"
+#include "ui/wait.h"
 
 namespace velkor {
 
-using namespace standin;
+namespace {
 
-void offerExchange(Session& s) {
-    s.g.canExchange = 0;
-    s.g.exchangeChosen = 0;
+// The sets in the order they are handed in: a joker only when no set of
+// three plain kinds is held, and then with the lowest plain kinds.
+constexpr int kSets[4][3] = {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}};
+
+// The first set the player holds (0..3), or -1 when he holds none.
+int firstSetHeld(const GameState& g, int player) {
+    if (player < 1 || player > kPlayers) return -1;
+    for (int set = 0; set < 4; ++set) {
+        bool held = true;
+        for (int kind : kSets[set])
+            if (g.cardsHeld[player][kind] == 0) held = false;
+        if (held) return set;
+    }
+    return -1;
 }
 
-void dealCard(Session&) {}
-void checkExchange(Session& s) { s.g.canExchange = 0; }
-void exchangeCards(Session&) {}
-void showConquerCards(Session&) {}
+// pauseWithEvents counts in whole seconds; the dark moment of a blinking
+// card is shorter than that.
+void pauseBriefly(Session& s, double seconds) {
+    const double until = s.platform.now() + seconds;
+    for (;;) {
+        pumpEvents(s);
+        if (s.platform.now() >= until) return;
+        s.platform.waitForEvents(until, WaitKind::kPause);
+    }
+}
+
+}  // namespace
+
+void dealCard(Session& s) {
+    GameState& g = s.g;
+    Control& card = s.w.spiel.LSp[4];
+    // 1. The deck is a ring: held cards stay in it, so after the 44th card
+    // the same kinds come round again.
+    if (g.nextCard == kCards) g.nextCard = 0;
+    ++g.nextCard;
+
+    // 2. The player holds one more card of its kind.
+    const int kind = g.cardDeck[g.nextCard];
+    const int p = g.currentPlayer;
+    if (p >= 1 && p <= kPlayers && kind >= 1 && kind <= 4) ++g.cardsHeld[p][kind];
+
+    // 3. The card shows at the top middle of the panel.
+    g.cardPicture = kind >= 1 && kind <= 4 ? kCardPicture[kind] : "";
+    card.caption = g.cardPicture;
+    card.left = 4245;
+    card.top = 315;
+    if (g.settings.sound == 1) playSound(s, "01.WAV");
+
+    // 4. It blinks three times and ends hidden.
+    for (int blink = 0; blink < 3; ++blink) {
+        card.visible = true;
+        pauseWithEvents(s, 1);
+        card.visible = false;
+        pauseBriefly(s, 0.3);
+    }
+}
+
+void checkExchange(Session& s) {
+    GameState& g = s.g;
+    // 1. No set until one is found.
+    g.canExchange = 0;
+    // 2. What the next exchange of the game gives: 4, 6, 8, 10, 12, 15, 20,
+    // 25 ...
+    const int last = g.exchangeArmies;
+    if (last == 0)
+        g.nextExchangeArmies = 4;
+    else if (last >= 4 && last <= 10)
+        g.nextExchangeArmies = last + 2;
+    else if (last == 12)
+        g.nextExchangeArmies = last + 3;
+    else
+        g.nextExchangeArmies = last + 5;
+    // 3. Three cards of one kind are no set.
+    if (firstSetHeld(g, g.currentPlayer) >= 0) g.canExchange = 1;
+}
+
+void exchangeCards(Session& s) {
+    GameState& g = s.g;
+    const int set = firstSetHeld(g, g.currentPlayer);
+    // Callers exchange only right after checkExchange found a set; without
+    // one, nothing is handed in and nothing is gained, so no count can fall
+    // below zero.
+    if (set < 0) return;
+
+    // 1. One more exchange in this game.
+    ++g.exchangeCount;
+    // 2. One card of each kind of the set is handed in.
+    for (int kind : kSets[set]) --g.cardsHeld[g.currentPlayer][kind];
+    // 3. Counted over the whole game, whichever powers exchange.
+    if (g.exchangeCount == 1)
+        g.exchangeArmies += 4;
+    else if (g.exchangeCount <= 5)
+        g.exchangeArmies += 2;
+    else if (g.exchangeCount == 6)
+        g.exchangeArmies += 3;
+    else
+        g.exchangeArmies += 5;
+}
 
 }  // namespace velkor

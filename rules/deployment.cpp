@@ -1,20 +1,101 @@
-// Stand-in until this phase is built: just enough for a game to run.
+// Placing the new armies of a turn: by the human, number and country at a
+// time, and the computer's plan shown country by country.
+#include <string>
+
+#include "core/board.h"
+#include "core/session.h"
 #include "rules/rules.h"
-#include "rules/standin_helpers.h"
+#include "ui/wait.h"
 
 namespace velkor {
 
-using namespace standin;
+namespace {
+
+std::string stillToBeStationed(int remaining) {
+    return "Still to be stationed:" + numberText(remaining) +
+           (remaining == 1 ? " army" : " armies");
+}
+
+void showDeploymentHeading(Session& s, int total) {
+    SpielModel& w = s.w.spiel;
+    w.lblUeberschrift.left = kHeadingLeftMargin;
+    // Always the plural, whatever the number.
+    w.lblUeberschrift.caption = "Deployment of" + numberText(total) + " new armies";
+    w.lblUeberschrift.visible = true;
+    w.lblEingabe.visible = true;
+}
+
+}  // namespace
 
 void deployNewArmies(Session& s) {
     GameState& g = s.g;
-    showHeading(s, "Deployment");
-    const int country = waitForCountry(s, [&](int c) { return g.countryOwner[c] == g.currentPlayer; });
-    g.armiesRef(country) = static_cast<std::int16_t>(g.armiesOn(country) + g.newArmies);
-    showArmies(s, country);
-    s.w.spiel.lblUeberschrift.visible = false;
+    SpielModel& w = s.w.spiel;
+    // 1. The heading names every army of this deployment.
+    showDeploymentHeading(s, g.newArmies);
+
+    // 2. Number first, then the country that takes all of it.
+    int remaining = g.newArmies;
+    for (;;) {
+        w.lblEingabe.caption = "Please enter number !";
+        if (remaining <= 0) break;
+        // An hour without an answer places nothing: the question stays.
+        while (!askNumber(s, remaining)) {
+        }
+        const int number = g.enteredNumber;
+
+        w.lblEingabe.caption = " Please click one of your countries ! ";
+        w.ZahlArmeen.visible = false;
+        while (!waitForInput(s, WaitKind::kClick)) {
+        }
+        const int country = g.clickedCountry;
+        if (g.countryOwner[country] == g.currentPlayer) {
+            g.armiesRef(country) = static_cast<std::int16_t>(g.armiesOn(country) + number);
+            showArmies(s, country);
+            remaining -= number;
+        } else {
+            // The armies stay unplaced; the number is asked again.
+            s.platform.messageBox(g.countryNames[country] + " is no part of your empire !", "Error",
+                                  MsgIcon::kError, MsgButtons::kOk);
+        }
+        if (remaining > 0) w.lblUeberschrift.caption = stillToBeStationed(remaining);
+    }
+
+    // 3. All placed.
+    w.lblUeberschrift.visible = false;
+    w.lblEingabe.visible = false;
 }
 
-void showComputerDeployment(Session&) {}
+void showComputerDeployment(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    // 1. - 2. Only positive entries are placements.
+    int total = 0;
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.deploymentPlan[c] > 0) total += g.deploymentPlan[c];
+    showDeploymentHeading(s, total);
+
+    // 3. Country by country, each on screen for a moment.
+    // The plan holds only the current player's own countries; row 1 (the
+    // country numbers) is never written.
+    const bool player = g.currentPlayer >= 1 && g.currentPlayer <= kPlayers;
+    auto& row = g.armyTable[player ? g.currentPlayer + 1 : 0];
+    for (int c = 1; c <= kCountries; ++c) {
+        const int k = g.deploymentPlan[c];
+        if (k <= 0) continue;
+        w.lblEingabe.caption =
+            numberText(k) + (k == 1 ? "  army ---> " : "  armies ---> ") + g.countryNames[c] + " ";
+        if (player) row[c] = static_cast<std::int16_t>(row[c] + k);
+        drawCountry(s, c);
+        pauseWithEvents(s, 2);
+        total -= k;
+        w.lblUeberschrift.caption = stillToBeStationed(total);
+    }
+
+    // 4. The plan is used up.
+    w.lblUeberschrift.visible = false;
+    w.lblEingabe.visible = false;
+    pauseWithEvents(s, 2);
+    g.deploymentPlan.fill(0);
+}
 
 }  // namespace velkor

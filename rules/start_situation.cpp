@@ -1,40 +1,51 @@
-// Stand-in until this phase is built: just enough for a game to run.
+// The "Start situation" summary: how many countries each power holds. Its
+// flags, lines and OK button stay on screen for the turn sequence.
+#include <string>
+
+#include "core/session.h"
 #include "rules/rules.h"
-#include "rules/standin_helpers.h"
+#include "ui/wait.h"
 
 namespace velkor {
 
-using namespace standin;
+namespace {
 
-void layCardDeck(Session& s) {
-    GameState& g = s.g;
-    for (int k = 1; k <= kCards; ++k) g.cardDeck[k] = static_cast<std::uint8_t>(k <= 42 ? (k - 1) % 3 + 1 : 4);
-    g.nextCard = 0;
+std::string occupiedLine(int countries, const std::string& name) {
+    // Blanks in front keep the counts roughly in a column.
+    const std::string front = countries >= 10 ? "" : "  ";
+    const char* what = countries == 1 ? "  country occupied  by  " : "  countries occupied  by  ";
+    return front + numberText(countries) + what + name;
 }
 
-void dealCountries(Session& s) {
-    GameState& g = s.g;
-    std::array<int, kCountries> order{};
-    for (int k = 0; k < kCountries; ++k) order[k] = k + 1;
-    for (int k = kCountries - 1; k > 0; --k) std::swap(order[k], order[s.random.upTo(k)]);
-    for (int k = 0; k < kCountries; ++k)
-        g.countryOwner[order[k]] = static_cast<std::uint8_t>(k % g.powers() + 1);
-}
+}  // namespace
 
-void placeFirstArmies(Session& s) {
+void showStartSituation(Session& s) {
     GameState& g = s.g;
-    for (int c = 1; c <= kCountries; ++c) {
-        g.armyTable[1][c] = static_cast<std::int16_t>(c);
-        g.armyTable[g.countryOwner[c] + 1][c] = 1;
+    SpielModel& w = s.w.spiel;
+    const int powers = g.powers();
+
+    // 1.
+    int held[kPlayers + 1] = {0, 0, 0, 0, 0};
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.countryOwner[c] >= 1 && g.countryOwner[c] <= kPlayers) ++held[g.countryOwner[c]];
+    // 2.
+    w.cmdWeiter.visible = true;
+    // 3. Slots that do not play keep a greyed line and no flag.
+    for (int k = 1; k <= kPlayers; ++k) {
+        w.LSp[k].visible = k <= powers;
+        w.lblSp[k].enabled = k <= powers;
+        w.lblSp[k].visible = true;
     }
+    // 4.
+    w.lblUeberschrift.caption = "Start situation";
+    w.lblUeberschrift.visible = true;
+    // 5.
+    for (int k = 1; k <= kPlayers; ++k) {
+        w.LSp[k].caption = g.flagPicture[k];
+        w.lblSp[k].caption = occupiedLine(k <= powers ? held[k] : 0, g.settings.name[k]);
+    }
+    // 6. After an hour without OK the game simply goes on.
+    waitForInput(s, WaitKind::kAcknowledge);
 }
-
-void runStartEditor(Session& s) {
-    dealCountries(s);
-    placeFirstArmies(s);
-    drawBoard(s);
-}
-
-void showStartSituation(Session&) {}
 
 }  // namespace velkor

@@ -1,15 +1,156 @@
-// Stand-in until this phase is built: just enough for a game to run.
+// After his attacks a power may move armies between two neighbouring
+// countries of his own, as often as he likes.
+#include <string>
+
+#include "core/board.h"
+#include "core/session.h"
 #include "rules/rules.h"
-#include "rules/standin_helpers.h"
+#include "ui/wait.h"
 
 namespace velkor {
 
-using namespace standin;
+namespace {
 
-void checkTransferPossible(Session& s) { s.g.transferPossible = 0; }
+bool bordersOwnCountry(const GameState& g, int country) {
+    for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
+        const int n = g.neighbourTable[country].neighbour(slot);
+        if (n != 0 && g.countryOwner[n] == g.currentPlayer) return true;
+    }
+    return false;
+}
 
-void askTransfer(Session& s) { s.g.transferChosen = 0; }
+void refuse(Session& s, const std::string& text) {
+    s.platform.messageBox(text, "Error", MsgIcon::kError, MsgButtons::kOk);
+}
 
-void transferArmies(Session&) {}
+// No transfer goes on without a country: when the hour passes, the question
+// stays open.
+int waitForCountryClick(Session& s) {
+    while (!waitForInput(s, WaitKind::kClick)) {
+    }
+    return s.g.clickedCountry;
+}
+
+// The headings of this phase stand at the left margin, where the attack
+// question before them left the heading.
+void showHeading(Session& s, const std::string& text) {
+    Control& heading = s.w.spiel.lblUeberschrift;
+    heading.left = kHeadingLeftMargin;
+    heading.caption = text;
+    heading.visible = true;
+}
+
+int chooseSource(Session& s) {
+    const GameState& g = s.g;
+    for (;;) {
+        const int c = waitForCountryClick(s);
+        const std::string& name = g.countryNames[c];
+        if (g.countryOwner[c] != g.currentPlayer)
+            refuse(s, name + " is no part of your empire !");
+        else if (g.armiesOn(c) < 2)
+            refuse(s, "In " + name + " the minimum is two armies\r\nfor transferring from here !");
+        else if (!bordersOwnCountry(g, c))
+            refuse(s, name + " doesn't border directly to an own country !");
+        else
+            return c;
+    }
+}
+
+int chooseDestination(Session& s, int source) {
+    const GameState& g = s.g;
+    for (;;) {
+        const int d = waitForCountryClick(s);
+        const std::string& name = g.countryNames[d];
+        if (d == source) {
+            refuse(s, "In " + name + " your transfer starts !");
+            continue;
+        }
+        if (g.countryOwner[d] != g.currentPlayer) {
+            refuse(s, name + " is no part of your empire !");
+            continue;
+        }
+        // The neighbour slots are packed, so the first empty one ends the
+        // search. A country with all thirteen slots filled and without the
+        // source is passed over in silence.
+        for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
+            const int n = g.neighbourTable[d].neighbour(slot);
+            if (n == 0) {
+                refuse(s, name + " doesn't border directly to " + g.countryNames[source] + " !");
+                break;
+            }
+            if (n == source) return d;
+        }
+    }
+}
+
+}  // namespace
+
+void checkTransferPossible(Session& s) {
+    GameState& g = s.g;
+    g.transferPossible = 0;
+    for (int c = 1; c <= kCountries; ++c) {
+        if (g.countryOwner[c] != g.currentPlayer || g.armiesOn(c) <= 1) continue;
+        if (bordersOwnCountry(g, c)) {
+            g.transferPossible = 1;
+            return;
+        }
+    }
+}
+
+void askTransfer(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    g.transferChosen = 0;
+    if (g.transferPossible == 0) {
+        showHeading(s, "At the moment no possibilities to transfer armies !");
+        w.cmdWeiter.visible = true;
+        waitForInput(s, WaitKind::kAcknowledge);
+        w.lblUeberschrift.visible = false;
+        w.cmdWeiter.visible = false;
+        return;
+    }
+    showHeading(s, "Will you transfer armies ?");
+    w.cmdJa.caption = "Transfer !";
+    w.cmdNein.caption = "No changes !";
+    w.cmdJa.visible = true;
+    w.cmdNein.visible = true;
+    // No answer within the hour counts as "No changes !".
+    if (waitForAnswer(s) == 1) g.transferChosen = 1;
+    w.lblUeberschrift.visible = false;
+    w.cmdJa.visible = false;
+    w.cmdNein.visible = false;
+}
+
+void transferArmies(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+
+    // 1. - 2. Where the armies leave.
+    showHeading(s, "Transfer of armies");
+    w.lblEingabe.caption = " Please click the country where transfer starts ! ";
+    w.lblEingabe.visible = true;
+    const int source = chooseSource(s);
+
+    // 3. - 4. Where they go.
+    showHeading(s, "Transfer of armies from " + g.countryNames[source]);
+    w.lblEingabe.caption = " Please click the destination of the transfer ! ";
+    const int destination = chooseDestination(s, source);
+
+    // 5. How many; one army always stays behind.
+    showHeading(s, "Order the number of armies to transfer !");
+    w.lblEingabe.caption = "Please enter number !";
+    while (!askNumber(s, g.armiesOn(source) - 1)) {
+    }
+
+    // 6.
+    w.lblUeberschrift.visible = false;
+    w.lblEingabe.visible = false;
+    w.ZahlArmeen.visible = false;
+    const int n = g.enteredNumber;
+    g.armiesRef(source) = static_cast<std::int16_t>(g.armiesOn(source) - n);
+    g.armiesRef(destination) = static_cast<std::int16_t>(g.armiesOn(destination) + n);
+    showArmies(s, source);
+    showArmies(s, destination);
+}
 
 }  // namespace velkor

@@ -55,8 +55,8 @@ TEST(StartUp, NewGameDuringAWaitLeavesNothingOfTheOldGame) {
     test::ScriptedSession t;
     t.g.settings.kind = {0, 1, 1, 1, 1};
     t.g.introShown = 1;
-    // Game one waits for its first deployment click and gets "New game";
-    // game two waits for the same click and gets "Quit program".
+    // Game one waits for OK under its start situation and gets "New game";
+    // game two waits for the same OK and gets "Quit program".
     t.platform.chooseMenu("New game")
         .answerMessageBox(MsgResult::kYes)
         .chooseMenu("Quit program")
@@ -65,7 +65,7 @@ TEST(StartUp, NewGameDuringAWaitLeavesNothingOfTheOldGame) {
     EXPECT_EQ(t.platform.actionsLeft(), 0u);
     // Exactly one wait per game: game one's wait never went on after the
     // restart, and nothing of it was played.
-    EXPECT_EQ(t.platform.waits, (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(t.platform.waits, (std::vector<std::string>{"acknowledge", "acknowledge"}));
     EXPECT_EQ(test::linesStartingWith(t.platform.log, "show Velkor v3.1").size(), 2u);
     int armies = 0;
     for (int c = 1; c <= kCountries; ++c) armies += t.g.armiesOn(c);

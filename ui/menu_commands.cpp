@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "files/files.h"
+#include "rules/rules.h"
 #include "ui/spiel_window.h"
 
 namespace velkor {
@@ -57,6 +58,9 @@ void runMenuCommand(Session& s, PendingCommand command) {
             return;
         case PendingCommand::kBlitzkrieg:
             toggleSwitch(s, g.settings.blitzkrieg, w.mnuBlitzkrieg);
+            return;
+        case PendingCommand::kZeigeKarten:
+            showConquerCards(s);
             return;
         default:
             // The remaining commands arrive with their dialogs.

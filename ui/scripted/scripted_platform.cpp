@@ -159,7 +159,11 @@ void ScriptedPlatform::processEvents() { logChanges(); }
 
 bool ScriptedPlatform::deliverable(const Action& a, WaitKind kind) const {
     switch (a.type) {
-        case Action::kMenu: return true;  // the menu stays usable in every wait
+        case Action::kMenu:
+            // The menu stays usable in every wait, once the main window is
+            // there to be clicked.
+            return session_ && std::find(openWindows.begin(), openWindows.end(),
+                                         &session_->w.spiel) != openWindows.end();
         case Action::kClickCountry:
         case Action::kClickImage: return kind == WaitKind::kClick;
         case Action::kPressOk: return kind == WaitKind::kAcknowledge;

@@ -1,0 +1,75 @@
+// Moving into a conquered country.
+#include "core/board.h"
+#include "core/session.h"
+#include "rules/rules.h"
+#include "ui/wait.h"
+
+namespace velkor {
+
+namespace {
+
+// Europe's seven smallest countries take exactly one army from a computer:
+// Ireland, Monaco, Portugal, Gibraltar, San Marino, Vatican City, Malta.
+bool isEuropeanMiniState(int country) {
+    for (int c : {2, 9, 12, 13, 23, 24, 26})
+        if (c == country) return true;
+    return false;
+}
+
+// Half, taken to the nearest whole number and halves to the even one:
+// 3 gives 2, 5 gives 2, 7 gives 4.
+int halfToEven(int n) {
+    const int half = n / 2;
+    if (n % 2 == 0) return half;
+    return half % 2 == 0 ? half : half + 1;
+}
+
+int armiesMovingIn(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    if (g.currentKind == kHuman) {
+        w.lblEingabe.caption = "Please enter number !";
+        w.lblEingabe.visible = true;
+        // The country is never left without an order: the question stays
+        // open until the player answers it.
+        while (!askNumber(s, g.attackerArmies - 1)) {
+        }
+        w.ZahlArmeen.visible = false;
+        return g.enteredNumber;
+    }
+    if (g.aiAirborne == 1) return halfToEven(g.attackerArmies);
+    if (g.settings.scenario == kEurope && isEuropeanMiniState(g.attackTo)) return 1;
+    return g.attackerArmies - 1;
+}
+
+}  // namespace
+
+void occupyCountry(Session& s) {
+    GameState& g = s.g;
+    SpielModel& w = s.w.spiel;
+    // 1.
+    w.lblUeberschrift.caption = "Occupation of " + g.countryNames[g.attackTo];
+    w.lblUeberschrift.visible = true;
+
+    // 2. How many armies move in.
+    const int n = armiesMovingIn(s);
+
+    // 3. The country changes hands; the loser's row for it is empty already
+    // and stays so.
+    const int conqueror = g.countryOwner[g.attackFrom];
+    g.armyTable[g.countryOwner[g.attackTo] + 1][g.attackTo] = 0;
+    g.countryOwner[g.attackTo] = static_cast<std::uint8_t>(conqueror);
+    g.armiesRef(g.attackFrom) = static_cast<std::int16_t>(g.armiesOn(g.attackFrom) - n);
+    g.armiesRef(g.attackTo) = static_cast<std::int16_t>(n);
+    showArmies(s, g.attackFrom);
+    showArmies(s, g.attackTo);
+
+    // 4.
+    w.lblEingabe.caption = " with" + numberText(n) + (n == 1 ? " army ! " : " armies ! ");
+    w.lblEingabe.visible = true;
+    pauseWithEvents(s, 3);
+    w.lblUeberschrift.visible = false;
+    w.lblEingabe.visible = false;
+}
+
+}  // namespace velkor

@@ -1,0 +1,96 @@
+#include "ui/aussch_model.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int kWidth = 6900;
+constexpr int kOkWidth = 1455;
+constexpr int kOkHeight = 375;
+
+struct FormLayout {
+    int height;
+    int okTop;
+};
+
+constexpr FormLayout layoutOf(AusschForm form) {
+    switch (form) {
+        case AusschForm::kNoCards:
+            return {2895, 2040};
+        case AusschForm::kLoot:
+            return {3260, 2400};
+        case AusschForm::kExchange:
+            return {3640, 2793};
+    }
+    return {2895, 2040};
+}
+
+}  // namespace
+
+AusschModel::AusschModel() {
+    id = WindowId::kAussch;
+    add("imgClock", imgClock);
+    add("lblTitle", lblTitle);
+    add("lblDescription", lblDescription);
+    add("cmdOK", cmdOK);
+    reset();
+}
+
+void AusschModel::reset() {
+    closeRequested = 0;
+    title = "In the Compi\u00e8gne forest 1940 or in Karlshorst 1945...";
+    icon = "02.ico";
+    clientWidth = kWidth;
+    hasBackColor = true;
+    backColor = colour::red;
+    closeBox = false;
+    movable = true;
+    showInTaskbar = true;
+
+    imgClock = Control{};
+    imgClock.kind = ControlKind::kImage;
+    imgClock.caption = "02.ico";
+    imgClock.left = 120;
+    imgClock.top = 120;
+    imgClock.width = 480;
+    imgClock.height = 480;
+
+    lblTitle = Control{};
+    lblTitle.left = 840;
+    lblTitle.top = 120;
+    lblTitle.autoSize = true;
+    lblTitle.foreColor = colour::yellow;
+    lblTitle.font = {"Times New Roman", 15.75, true};
+
+    // Under the clock and the title, wide enough for the longest line.
+    lblDescription = Control{};
+    lblDescription.left = 240;
+    lblDescription.top = 900;
+    lblDescription.autoSize = true;
+    lblDescription.foreColor = colour::yellow;
+    lblDescription.font = {"MS Sans Serif", 8.25, true};
+
+    cmdOK = Control{};
+    cmdOK.kind = ControlKind::kButton;
+    cmdOK.caption = "OK";
+    cmdOK.width = kOkWidth;
+    cmdOK.height = kOkHeight;
+    cmdOK.left = kWidth - kOkWidth - 360;
+    defaultButton = &cmdOK;
+    cancelButton = nullptr;
+
+    setForm(AusschForm::kNoCards);
+}
+
+void AusschModel::setForm(AusschForm form) {
+    const FormLayout layout = layoutOf(form);
+    clientHeight = layout.height;
+    cmdOK.top = layout.okTop;
+}
+
+void AusschModel::onControlClick(Session&, Control& c) {
+    // The notice to a computer conqueror has no OK, so Enter does nothing.
+    if (&c == &cmdOK && cmdOK.visible && cmdOK.enabled) closeRequested = 1;
+}
+
+}  // namespace velkor
