@@ -21,6 +21,8 @@ inline constexpr int kCards = 44;
 inline constexpr int kMaxPairs = 170;
 inline constexpr int kNeighbourSlots = 13;
 inline constexpr int kSortEntries = 170;
+// Groups of countries the computer opponent plans for; higher numbers are left out.
+inline constexpr int kAiGroups = 21;
 
 enum Scenario : int { kWorld = 1, kEurope = 2 };
 enum PlayerKind : int { kHuman = 1, kComputer = 2, kOut = 3 };
@@ -150,22 +152,35 @@ struct GameState {
     Table<std::uint8_t, 6> diceRolled{};
     Table<std::int16_t, kCountries> deploymentPlan{};
 
-    // The computer opponent's work tables.
-    std::array<Table<std::int16_t, kCountries>, 4> threatTable{};  // rows 1..3
+    // The computer opponent's work tables, private to it and cleared after
+    // every decision it makes.
+    // threatTable[field][country]: 1 own armies, 2 threat, 3 group number.
+    std::array<Table<std::int16_t, kCountries>, 4> threatTable{};
+    // groupMatrix[m][j] = m when country m belongs to set j.
     std::array<Table<std::uint8_t, kCountries>, kCountries + 1> groupMatrix{};
-    std::array<Table<std::int16_t, kMaxPairs>, 12> attackOptions{};  // fields 1..11
+    int groupCount = 0;
+    // attackOptions[field 1..11][border pair, or country for airborne targets].
+    std::array<Table<std::int16_t, kMaxPairs>, 12> attackOptions{};
     Table<std::int16_t, kCountries> defenceNeed{};
-    Table<std::int16_t, 21> groupNeed{};
-    Table<std::uint8_t, kCountries> groupOf{};
+    Table<std::int16_t, kAiGroups> groupNeed{};
+    // Percent of the need total, per group (1..21) or per country.
     Table<float, kCountries> shareOf{};
-    Table<float, kCountries> allotmentRaw{};
+    // New armies per group (1..21) or per country; a transfer's planned armies.
     Table<std::int16_t, kCountries> allotment{};
     Table<int, kContinents> continentValue{};
     // ownerCounts[player][0] = countries on the whole map, [player][n] in range n.
     std::array<std::array<int, kContinents + 1>, kPlayers + 1> ownerCounts{};
-    int aiCounter1 = 0;
-    int aiCounter2 = 0;
-    int aiCounter3 = 0;
+    int needTotal = 0;
+    int spareArmies = 0;
+    // The work values of a transfer.
+    Table<std::int16_t, kAiGroups> groupSpare{};
+    Table<float, kAiGroups> groupRatio{};
+    Table<float, kCountries> allotmentRaw{};  // unrounded shares
+    Table<std::int16_t, kAiGroups> groupPlanned{};
+    Table<std::int16_t, kCountries> outflow{};
+    Table<std::int16_t, kCountries> inflow{};
+    int outflowTotal = 0;
+    int inflowTotal = 0;
 
     // ---- recorder, file manager and level-rule bookkeeping ----
     int recordRound = 0;

@@ -1,14 +1,69 @@
-// The computer opponent's decisions.
+// The computer opponent: how a computer power reads the board and decides its
+// deployment, its attacks and its transfers. Every decision recomputes its
+// measures from the board, keeps them in the work tables of GameState, and
+// clears those tables before it returns, so the board is its only memory.
+// The computer uses no random numbers.
 #pragma once
+
+#include <cstdint>
+
+#include "rules/rules.h"
 
 namespace velkor {
 
+struct GameState;
 struct Session;
 
-// Places the computer's new armies and chooses its first attack.
-void planDeployment(Session& s);
+// ---- What the turn cycle calls ----
+
+// Puts the computer's placement on the board. The game shows it country by
+// country; a caller that only wants the decision may place it quietly.
+using DeploymentDisplay = void (*)(Session&);
+
+// Places the new armies and chooses the first attack of the turn (or the
+// next one after the computer eliminated a power).
+void planDeployment(Session& s, DeploymentDisplay display = showComputerDeployment);
+// Forgets the attack chosen last.
 void resetAiChoice(Session& s);
+// After a battle: another attack, or aiAttacks left at 0.
 void chooseNextAttack(Session& s);
+// Redistributes the armies of each group of own countries by defence need.
 void aiTransfer(Session& s);
+
+// ---- The steps of the decisions ----
+
+// mode 1 = first choice of the turn, 2 = first choice in the end game,
+// 3 = further choice, 4 = further choice in the end game. Modes 1 and 2
+// also deploy.
+void chooseAttack(Session& s, int mode, DeploymentDisplay display = showComputerDeployment);
+// Fills attackOptions with validity, strengths, margins and scores: the
+// rating half of chooseAttack, before anything is sorted or chosen.
+void rateOptions(GameState& g, int mode);
+// May replace the choice by an airborne assault.
+void chooseAirborne(GameState& g);
+// At most 4 foreign countries left and more armies than all others together.
+bool isEndGame(const GameState& g);
+
+// ---- The measures ----
+
+void evaluateThreats(GameState& g);
+void findGroups(GameState& g);
+void rateContinents(GameState& g);
+void countOwners(GameState& g);
+// mode 1 or 2; adds to defenceNeed.
+void weighDefence(GameState& g, int mode);
+// Returns the armies on target and describes its defender in the column.
+int rateTarget(GameState& g, int target, int column);
+
+// ---- Shared by the decisions ----
+
+// The nearest whole number to numerator / denominator, halves to the even
+// neighbour, computed without floating point so a half stays a half.
+int nearestWhole(long numerator, long denominator);
+// Makes allotment 1..count add up to total: the allotments above 0 get one
+// more (or one less) each in number order, round after round.
+void balanceAllotments(GameState& g, int count, int total, const std::int16_t* weights);
+// Every work table of the opponent back to 0.
+void clearWorkTables(GameState& g);
 
 }  // namespace velkor

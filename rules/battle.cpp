@@ -13,17 +13,6 @@ namespace velkor {
 
 namespace {
 
-// pauseWithEvents counts in whole seconds; the dark moment of a blinking
-// picture is shorter than that.
-void pauseBriefly(Session& s, double seconds) {
-    const double deadline = s.platform.now() + seconds;
-    for (;;) {
-        pumpEvents(s);
-        if (s.platform.now() >= deadline) return;
-        s.platform.waitForEvents(deadline, WaitKind::kPause);
-    }
-}
-
 // The battle picture of LSp3, bottom right on the map.
 constexpr int kBattlePictureLeft = 6960;
 constexpr int kBattlePictureTop = 6800;
@@ -56,7 +45,7 @@ void showAirborneLanding(Session& s) {
         setCountryPicture(s, g.attackTo, "03.gif");
         pauseWithEvents(s, 1);
         showOwnersFlag(s, g.attackTo);
-        pauseBriefly(s, 0.3);
+        pauseWithEvents(s, 0.3);
     }
     if (g.settings.sound == 1) pauseWithEvents(s, 2);
 }
@@ -71,7 +60,7 @@ void showAttackBlink(Session& s) {
         pauseWithEvents(s, 1);
         showOwnersFlag(s, g.attackFrom);
         showOwnersFlag(s, g.attackTo);
-        pauseBriefly(s, 0.3);
+        pauseWithEvents(s, 0.3);
     }
 }
 

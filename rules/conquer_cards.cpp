@@ -25,17 +25,6 @@ int firstSetHeld(const GameState& g, int player) {
     return -1;
 }
 
-// pauseWithEvents counts in whole seconds; the dark moment of a blinking
-// card is shorter than that.
-void pauseBriefly(Session& s, double seconds) {
-    const double until = s.platform.now() + seconds;
-    for (;;) {
-        pumpEvents(s);
-        if (s.platform.now() >= until) return;
-        s.platform.waitForEvents(until, WaitKind::kPause);
-    }
-}
-
 }  // namespace
 
 void dealCard(Session& s) {
@@ -63,7 +52,7 @@ void dealCard(Session& s) {
         card.visible = true;
         pauseWithEvents(s, 1);
         card.visible = false;
-        pauseBriefly(s, 0.3);
+        pauseWithEvents(s, 0.3);
     }
 }
 

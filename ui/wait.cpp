@@ -84,7 +84,7 @@ bool waitForDialog(Session& s, int& field) {
     return waitUntil(s, WaitKind::kDialog, [&] { return field != 0; });
 }
 
-void pauseWithEvents(Session& s, int seconds) {
+void pauseWithEvents(Session& s, double seconds) {
     const double noted = std::round(s.platform.now());
     // "More than n seconds": the pause ends just after the deadline.
     const double deadline = noted + seconds + 1e-3;

@@ -28,8 +28,10 @@ int waitForAnswer(Session& s);
 // hour. The field is not cleared.
 bool waitForDialog(Session& s, int& field);
 
-// Pauses for `seconds`, pumping events meanwhile.
-void pauseWithEvents(Session& s, int seconds);
+// Pauses for `seconds`, pumping events meanwhile. The time is noted to the
+// nearest whole second, so a pause lasts its length give or take half a
+// second (a 0.3-second pause may be over at once).
+void pauseWithEvents(Session& s, double seconds);
 
 // Asks for a number 1..limit in ZahlArmeen; the caller has set the question
 // in lblEingabe. Returns false when an hour passed without a number; otherwise
