@@ -153,32 +153,33 @@ struct GameState {
     Table<std::int16_t, kCountries> deploymentPlan{};
 
     // The computer opponent's work tables, private to it and cleared after
-    // every decision it makes.
+    // every decision it makes. They count in int: sums of armies outgrow 16
+    // bits long before the armies on one country do.
     // threatTable[field][country]: 1 own armies, 2 threat, 3 group number.
-    std::array<Table<std::int16_t, kCountries>, 4> threatTable{};
+    std::array<Table<int, kCountries>, 4> threatTable{};
     // groupMatrix[m][j] = m when country m belongs to set j.
     std::array<Table<std::uint8_t, kCountries>, kCountries + 1> groupMatrix{};
     int groupCount = 0;
     // attackOptions[field 1..11][border pair, or country for airborne targets].
-    std::array<Table<std::int16_t, kMaxPairs>, 12> attackOptions{};
-    Table<std::int16_t, kCountries> defenceNeed{};
-    Table<std::int16_t, kAiGroups> groupNeed{};
+    std::array<Table<int, kMaxPairs>, 12> attackOptions{};
+    Table<int, kCountries> defenceNeed{};
+    Table<int, kAiGroups> groupNeed{};
     // Percent of the need total, per group (1..21) or per country.
     Table<float, kCountries> shareOf{};
     // New armies per group (1..21) or per country; a transfer's planned armies.
-    Table<std::int16_t, kCountries> allotment{};
+    Table<int, kCountries> allotment{};
     Table<int, kContinents> continentValue{};
     // ownerCounts[player][0] = countries on the whole map, [player][n] in range n.
     std::array<std::array<int, kContinents + 1>, kPlayers + 1> ownerCounts{};
     int needTotal = 0;
     int spareArmies = 0;
     // The work values of a transfer.
-    Table<std::int16_t, kAiGroups> groupSpare{};
+    Table<int, kAiGroups> groupSpare{};
     Table<float, kAiGroups> groupRatio{};
     Table<float, kCountries> allotmentRaw{};  // unrounded shares
-    Table<std::int16_t, kAiGroups> groupPlanned{};
-    Table<std::int16_t, kCountries> outflow{};
-    Table<std::int16_t, kCountries> inflow{};
+    Table<int, kAiGroups> groupPlanned{};
+    Table<int, kCountries> outflow{};
+    Table<int, kCountries> inflow{};
     int outflowTotal = 0;
     int inflowTotal = 0;
 

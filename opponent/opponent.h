@@ -61,8 +61,10 @@ int rateTarget(GameState& g, int target, int column);
 // neighbour, computed without floating point so a half stays a half.
 int nearestWhole(long numerator, long denominator);
 // Makes allotment 1..count add up to total: the allotments above 0 get one
-// more (or one less) each in number order, round after round.
-void balanceAllotments(GameState& g, int count, int total, const std::int16_t* weights);
+// more (or one less) each in number order, round after round. When every
+// allotment is 0, the largest weights (1-based, like the allotments) get
+// one each instead.
+void balanceAllotments(GameState& g, int count, int total, const int* weights);
 // Every work table of the opponent back to 0.
 void clearWorkTables(GameState& g);
 

@@ -136,7 +136,7 @@ void ScriptedPlatform::logChanges() {
         it->second = text;
         if (text.empty()) return;
         const std::string prefix = &w == &session_->w.spiel ? name : w.title + "." + name;
-        log.push_back(prefix + ": " + text);
+        if (keepLog) log.push_back(prefix + ": " + text);
     };
     for (WindowModel* w : openWindows) {
         if (w == &session_->w.spiel) {
@@ -236,7 +236,8 @@ void ScriptedPlatform::deliver(const Action& a) {
 
 void ScriptedPlatform::waitForEvents(double until, WaitKind kind) {
     logChanges();
-    waits.push_back(waitKindName(kind));
+    if (keepLog) waits.push_back(waitKindName(kind));
+    if (script_.empty() && kind != WaitKind::kPause && whenIdle) whenIdle(kind);
     if (!script_.empty() && deliverable(script_.front(), kind)) {
         const Action a = script_.front();
         script_.pop_front();
@@ -259,13 +260,15 @@ void ScriptedPlatform::waitForEvents(double until, WaitKind kind) {
 MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::string& title, MsgIcon,
                                        MsgButtons buttons) {
     logChanges();
-    log.push_back("msgbox " + title + ": " + text);
+    if (keepLog) log.push_back("msgbox " + title + ": " + text);
     if (!script_.empty() && script_.front().type == Action::kMessageBox) {
         const MsgResult r = script_.front().result;
         script_.pop_front();
         return r;
     }
     if (buttons == MsgButtons::kOk) return MsgResult::kOk;
+    if (answerQuestion)
+        if (const auto answer = answerQuestion(text)) return *answer;
     if (answerUnscriptedYes) return MsgResult::kYes;
     throw ScriptExhausted("no scripted answer to the question \"" + text + "\"");
 }
@@ -273,7 +276,13 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
 void ScriptedPlatform::showWindow(WindowModel& w, bool) {
     if (std::find(openWindows.begin(), openWindows.end(), &w) == openWindows.end())
         openWindows.push_back(&w);
-    log.push_back("show " + w.title);
+    if (keepLog) log.push_back("show " + w.title);
+}
+
+WindowModel* ScriptedPlatform::topDialog() const {
+    for (auto it = openWindows.rbegin(); it != openWindows.rend(); ++it)
+        if (!session_ || *it != &session_->w.spiel) return *it;
+    return nullptr;
 }
 
 void ScriptedPlatform::closeWindow(WindowModel& w) {

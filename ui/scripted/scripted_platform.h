@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ public:
     // otherwise the game stops with ScriptExhausted.
     bool answerUnscriptedYes = false;
 
+    // A player that plays along: called when the game waits for input and
+    // the script is empty; it may queue actions. Yes/No message boxes without
+    // a scripted answer go to answerQuestion when it is set.
+    std::function<void(WaitKind)> whenIdle;
+    std::function<std::optional<MsgResult>(const std::string& text)> answerQuestion;
+
     // ---- what the game showed ----
     std::vector<std::string> log;
     std::vector<std::string> sounds;
@@ -85,6 +93,10 @@ public:
     void beep() override { ++beeps; }
 
     std::vector<WindowModel*> openWindows;
+    // The dialog the game shows on top, if any.
+    WindowModel* topDialog() const;
+    // Keeps the log from growing in long runs (the simulator).
+    bool keepLog = true;
 
 private:
     bool deliverable(const Action& a, WaitKind kind) const;

@@ -1,0 +1,56 @@
+// After every battle the computer decides afresh whether to go on: only while
+// the armies it could still send exceed the total threat against it, and
+// then only with a clearly superior attack; in the end game it presses on
+// with any attack it can win on paper.
+#include "core/session.h"
+#include "opponent/opponent.h"
+
+namespace velkor {
+
+void resetAiChoice(Session& s) {
+    GameState& g = s.g;
+    g.aiAttacks = 0;
+    g.aiAirborne = 0;
+    g.attackFrom = 0;
+    g.attackTo = 0;
+    g.attackArmies = 0;
+    g.attackerArmies = 0;
+    g.defenderArmies = 0;
+}
+
+void chooseNextAttack(Session& s) {
+    GameState& g = s.g;
+    const int me = g.currentPlayer;
+    // 1.
+    evaluateThreats(g);
+
+    // 2.
+    if (isEndGame(g)) {
+        chooseAttack(s, 4);
+        g.threatTable = {};
+        clearWorkTables(g);
+        return;
+    }
+
+    // 3.
+    for (int i = 1; i <= kCountries; ++i)
+        if (g.threatTable[2][i] > 0) g.defenceNeed[i] += g.threatTable[2][i];
+    g.needTotal = 0;
+    for (int i = 1; i <= kCountries; ++i)
+        if (g.defenceNeed[i] > 0) g.needTotal += g.defenceNeed[i];
+    g.spareArmies = 0;
+    for (int i = 1; i <= kCountries; ++i)
+        if (g.countryOwner[i] == me) g.spareArmies += g.armyTable[me + 1][i] - 1;
+
+    // 4.
+    if (g.spareArmies > g.needTotal) chooseAttack(s, 3);
+
+    // 5.
+    g.threatTable = {};
+    g.defenceNeed = {};
+    g.needTotal = 0;
+    g.spareArmies = 0;
+    clearWorkTables(g);
+}
+
+}  // namespace velkor

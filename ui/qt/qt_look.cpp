@@ -1,0 +1,136 @@
+#include "ui/qt/qt_look.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace velkor::qt {
+
+int toPixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect toPixelRect(int left, int top, int width, int height) {
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+QColor toColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QColor toTextColor(Rgb c) {
+    if (c == colour::buttonFace) return QGuiApplication::palette().color(QPalette::Button);
+    return toColor(c);
+}
+
+namespace {
+
+// Windows-1252 0x80..0x9F; the rest of the code page equals Latin-1.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string lowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+struct Substitute {
+    QString family;
+    int stretch;  // percent of the normal width
+};
+
+// Families to try for each Windows font, best match first. The layouts were
+// made for the narrow bitmap font "MS Sans Serif"; its stand-ins are drawn
+// narrower so that texts keep within the places the windows give them.
+const std::map<std::string, std::vector<Substitute>>& fontCandidates() {
+    static const std::map<std::string, std::vector<Substitute>> table{
+        {"ms sans serif",
+         {{"MS Sans Serif", 100}, {"Liberation Sans", 90}, {"Arimo", 90}, {"DejaVu Sans", 80}}},
+        {"small fonts",
+         {{"Small Fonts", 100}, {"Liberation Sans", 90}, {"Arimo", 90}, {"DejaVu Sans", 80}}},
+        {"arial", {{"Arial", 100}, {"Liberation Sans", 100}, {"Arimo", 100}, {"DejaVu Sans", 90}}},
+        {"times new roman",
+         {{"Times New Roman", 100},
+          {"Liberation Serif", 100},
+          {"Tinos", 100},
+          {"DejaVu Serif", 88}}},
+        {"courier new",
+         {{"Courier New", 100},
+          {"Liberation Mono", 100},
+          {"Cousine", 100},
+          {"DejaVu Sans Mono", 100}}},
+    };
+    return table;
+}
+
+Substitute availableFamily(const std::string& windowsName) {
+    static std::map<std::string, Substitute> resolved;
+    const std::string key = lowerCase(windowsName);
+    if (auto it = resolved.find(key); it != resolved.end()) return it->second;
+
+    Substitute found{QString::fromStdString(windowsName), 100};
+    if (auto it = fontCandidates().find(key); it != fontCandidates().end()) {
+        const QStringList installed = QFontDatabase::families();
+        for (const Substitute& candidate : it->second) {
+            if (installed.contains(candidate.family, Qt::CaseInsensitive)) {
+                found = candidate;
+                break;
+            }
+        }
+    }
+    resolved.emplace(key, found);
+    return found;
+}
+
+}  // namespace
+
+QString toText(const std::string& s) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+    if (!utf8.hasError()) return text;
+    text.clear();
+    text.reserve(static_cast<qsizetype>(s.size()));
+    for (unsigned char c : s)
+        text.append(QChar(c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : char16_t{c}));
+    return text;
+}
+
+QFont toFont(const Font& f, const QFont& base) {
+    QFont font = base;
+    if (!f.family.empty()) {
+        const Substitute substitute = availableFamily(f.family);
+        font.setFamily(substitute.family);
+        font.setStretch(substitute.stretch);
+    }
+    if (f.points > 0) font.setPointSizeF(f.points);
+    font.setBold(f.bold);
+    return font;
+}
+
+const QPixmap& PictureCache::get(const std::string& name) {
+    static const QPixmap none;
+    if (name.empty()) return none;
+    const std::string key = lowerCase(name);
+    auto it = byLowerName_.find(key);
+    if (it == byLowerName_.end()) {
+        // A missing file is remembered too, so it is not searched on every pump.
+        const std::string real = resolve_(name);
+        QPixmap pixmap;
+        if (!real.empty()) pixmap.load(QString::fromStdString(real));
+        it = byLowerName_.emplace(key, std::move(pixmap)).first;
+    }
+    return it->second;
+}
+
+}  // namespace velkor::qt

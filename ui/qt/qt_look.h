@@ -1,0 +1,52 @@
+// How the plain window models turn into Qt values: twips into pixels, our
+// colours and fonts into Qt's, texts into QString, picture files into
+// pixmaps.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "ui/controls.h"
+
+namespace velkor::qt {
+
+// 1 twip = 1/15 pixel at 96 dpi. These are device-independent pixels; Qt's
+// high-dpi scaling enlarges them on dense screens.
+int toPixels(int twips);
+QRect toPixelRect(int left, int top, int width, int height);
+
+QColor toColor(Rgb c);
+// A text colour: colour::buttonFace stands for the palette's button colour.
+QColor toTextColor(Rgb c);
+
+// Model texts are UTF-8; a text that is not valid UTF-8 came straight from a
+// file in the Windows-1252 code page and is read as such.
+QString toText(const std::string& s);
+
+// The models name Windows fonts; each is mapped to the closest family this
+// machine has. An empty family or a size of 0 keeps what `base` has.
+QFont toFont(const Font& f, const QFont& base);
+
+// Decoded pictures by file name, each file read once. Names are matched
+// without regard to letter case, through `resolve` (name -> name on disk, ""
+// when missing).
+class PictureCache {
+  public:
+    explicit PictureCache(std::function<std::string(const std::string&)> resolve)
+        : resolve_(std::move(resolve)) {}
+
+    // A null pixmap when the name is empty or the file is missing or unreadable.
+    const QPixmap& get(const std::string& name);
+
+  private:
+    std::function<std::string(const std::string&)> resolve_;
+    std::unordered_map<std::string, QPixmap> byLowerName_;
+};
+
+}  // namespace velkor::qt

@@ -1,0 +1,210 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace velkor {
+
+QtPlatform::QtPlatform(Session& session)
+    : pictures_(std::make_unique<qt::PictureCache>(
+          [this](const std::string& name) { return findFile(name); })),
+      context_{session, *pictures_} {
+    clock_.start();
+}
+
+QtPlatform::~QtPlatform() {
+    for (auto& w : windows_) w->retire();
+}
+
+void QtPlatform::render() {
+    for (auto& w : windows_) w->render();
+}
+
+void QtPlatform::discardClosed() {
+    if (context_.reporting > 0) return;
+    closed_.clear();
+    // Objects Qt itself hands to deleteLater() would wait for an exec() loop,
+    // which this program never runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qt::QtWindow* QtPlatform::find(const WindowModel& w) const {
+    for (const auto& window : windows_)
+        if (&window->model() == &w) return window.get();
+    return nullptr;
+}
+
+QWidget* QtPlatform::dialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if ((*it)->frame()->isVisible()) return (*it)->frame();
+    return nullptr;
+}
+
+void QtPlatform::processEvents() {
+    discardClosed();
+    render();
+    QCoreApplication::processEvents();
+    // The handlers may have changed the models.
+    render();
+}
+
+void QtPlatform::waitForEvents(double until, WaitKind) {
+    discardClosed();
+    render();
+    const double ms = std::ceil((until - now()) * 1000.0);
+    if (ms <= 0) {
+        QCoreApplication::processEvents();
+    } else {
+        // Blocks in the event loop until something happens; the timer only
+        // guarantees a wake-up at the deadline.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        deadline.start(static_cast<int>(std::min(ms, static_cast<double>(INT_MAX))));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    render();
+}
+
+double QtPlatform::now() {
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}
+
+LocalTime QtPlatform::localTime() {
+    const QDateTime t = QDateTime::currentDateTime();
+    LocalTime lt;
+    lt.year = t.date().year();
+    lt.month = t.date().month();
+    lt.day = t.date().day();
+    lt.hour = t.time().hour();
+    lt.minute = t.time().minute();
+    lt.secondsSinceMidnight = t.time().msecsSinceStartOfDay() / 1000.0;
+    return lt;
+}
+
+MsgResult QtPlatform::messageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons) {
+    discardClosed();
+    // What the logic changed just before asking must be visible behind the box.
+    render();
+
+    QMessageBox::Icon qicon = QMessageBox::NoIcon;
+    switch (icon) {
+        case MsgIcon::kError:
+            qicon = QMessageBox::Critical;
+            break;
+        case MsgIcon::kQuestion:
+            qicon = QMessageBox::Question;
+            break;
+        case MsgIcon::kInformation:
+            qicon = QMessageBox::Information;
+            break;
+        case MsgIcon::kExclamation:
+            qicon = QMessageBox::Warning;
+            break;
+        case MsgIcon::kNone:
+            break;
+    }
+    const bool yesNo = buttons == MsgButtons::kYesNo;
+    QString body = qt::toText(text);
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(qicon, qt::toText(title), body,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    const int answer = box.exec();
+    if (!yesNo) return MsgResult::kOk;
+    return answer == QMessageBox::Yes ? MsgResult::kYes : MsgResult::kNo;
+}
+
+void QtPlatform::showWindow(WindowModel& w, bool modal) {
+    discardClosed();
+    qt::QtWindow* window = find(w);
+    if (!window) {
+        windows_.push_back(std::make_unique<qt::QtWindow>(context_, w));
+        window = windows_.back().get();
+    }
+    window->show(modal);
+}
+
+void QtPlatform::closeWindow(WindowModel& w) {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [&](const auto& window) { return &window->model() == &w; });
+    if (it == windows_.end()) return;
+    (*it)->retire();
+    // A button's handler may close its own window; the widgets must survive
+    // until that handler has returned.
+    closed_.push_back(std::move(*it));
+    windows_.erase(it);
+    discardClosed();
+}
+
+void QtPlatform::closeAllWindows() {
+    for (auto& window : windows_) {
+        window->retire();
+        closed_.push_back(std::move(window));
+    }
+    windows_.clear();
+    discardClosed();
+}
+
+namespace {
+
+void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Asking for the devices the first time connects to the sound server, and
+// where there is none Qt complains on stderr, once per attempt.
+bool hasAudioOutput() {
+    const QtMessageHandler previous = qInstallMessageHandler(discardMessage);
+    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+    qInstallMessageHandler(previous);
+    return found;
+}
+
+}  // namespace
+
+void QtPlatform::playWav(const std::string& file) {
+    const std::string real = findFile(file);
+    if (real.empty()) return;
+    if (!sound_) {
+        // Without an output device (a server, a virtual display) there is
+        // nothing to hear; asking Qt to play would only print warnings.
+        if (!hasAudioOutput()) return;
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        sound_ = std::make_unique<QSoundEffect>(device);
+    }
+    sound_->stop();
+    sound_->setSource(
+        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(real))));
+    sound_->play();
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+QWidget* QtPlatform::windowOf(const WindowModel& w) const {
+    const qt::QtWindow* window = find(w);
+    return window ? window->frame() : nullptr;
+}
+
+QWidget* QtPlatform::widgetOf(const WindowModel& w, const Control& c) const {
+    const qt::QtWindow* window = find(w);
+    return window ? window->widgetOf(c) : nullptr;
+}
+
+}  // namespace velkor

@@ -1,0 +1,599 @@
+#include "ui/qt/qt_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/session.h"
+#include "ui/events.h"
+
+namespace velkor::qt {
+
+// The top-level widget: routes the frame's close box, the window's keys and
+// the filtered events of its controls to the QtWindow.
+class FrameWidget : public QWidget {
+  public:
+    explicit FrameWidget(QtWindow& owner) : owner_(owner) {}
+
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The logic decides whether the window goes; it closes it through the
+        // platform if so.
+        e->ignore();
+        owner_.closeRequested();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!owner_.keyPressed(e)) QWidget::keyPressEvent(e);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        return owner_.filterEvent(watched, e) || QWidget::eventFilter(watched, e);
+    }
+
+  private:
+    QtWindow& owner_;
+};
+
+namespace {
+
+Qt::Alignment toAlignment(Align a) {
+    switch (a) {
+        case Align::kRight:
+            return Qt::AlignRight;
+        case Align::kCenter:
+            return Qt::AlignHCenter;
+        case Align::kLeft:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Texts use "\r\n" between lines, as the files and messages do.
+QString captionText(const std::string& s) {
+    QString text = toText(s);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+// Only the active and inactive groups get our colour, so that a disabled
+// control still shows the toolkit's greyed text.
+void setTextColor(QWidget* w, QPalette::ColorRole role, Rgb fore) {
+    QPalette p = w->palette();
+    const QColor color = toTextColor(fore);
+    p.setColor(QPalette::Active, role, color);
+    p.setColor(QPalette::Inactive, role, color);
+    w->setPalette(p);
+}
+
+void setBackColor(QWidget* w, QPalette::ColorRole role, bool has, Rgb back) {
+    QPalette p = w->palette();
+    p.setColor(role, has ? toColor(back) : QApplication::palette().color(role));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+QtWindow::QtWindow(WindowContext& context, WindowModel& model) : context_(context), model_(model) {
+    build();
+    render();
+}
+
+QtWindow::~QtWindow() {
+    delete frame_;
+}
+
+QWidget* QtWindow::frame() const {
+    return frame_;
+}
+
+QWidget* QtWindow::widgetOf(const Control& c) const {
+    for (const ControlSlot& s : controls_)
+        if (s.model == &c) return s.widget;
+    return nullptr;
+}
+
+QtWindow::ControlSlot* QtWindow::slotOf(const QObject* widget) {
+    for (ControlSlot& s : controls_)
+        if (s.widget == widget) return &s;
+    return nullptr;
+}
+
+QtWindow::ControlSlot* QtWindow::slotOf(const Control* c) {
+    for (ControlSlot& s : controls_)
+        if (s.model == c) return &s;
+    return nullptr;
+}
+
+void QtWindow::build() {
+    frame_ = new FrameWidget(*this);
+    auto* layout = new QVBoxLayout(frame_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The frame takes exactly the menu bar plus the client area; together with
+    // the fixed client size this makes the frame non-resizable.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (!model_.menus.empty()) {
+        menuBar_ = new QMenuBar(frame_);
+        layout->setMenuBar(menuBar_);
+        for (const Menu& m : model_.menus) {
+            QMenu* menu = menuBar_->addMenu(toText(m.caption));
+            menu->setObjectName(QString::fromStdString(m.name));
+            for (std::size_t k = 0; k < m.commands.size(); ++k) {
+                MenuSlot slot;
+                slot.model = m.commands[k];
+                slot.action = menu->addAction(QString());
+                // A separator after the last command would only add a gap.
+                if (k + 1 < m.commands.size()) slot.separator = menu->addSeparator();
+                const std::size_t index = menus_.size();
+                QObject::connect(slot.action, &QAction::triggered, frame_, [this, index] {
+                    if (retired_) return;
+                    MenuSlot& s = menus_[index];
+                    ++context_.reporting;
+                    onMenu(context_.session, model_, *s.model);
+                    --context_.reporting;
+                    // Qt flips a checkable action by itself; the mark is the
+                    // model's to set.
+                    s.action->setChecked(s.model->checked);
+                });
+                menus_.push_back(slot);
+            }
+        }
+    }
+
+    canvas_ = new QWidget(frame_);
+    canvas_->setObjectName("client");
+    layout->addWidget(canvas_);
+
+    controls_.reserve(model_.controls.size());
+    for (auto& [name, control] : model_.controls) {
+        QWidget* w = nullptr;
+        const std::size_t index = controls_.size();
+        switch (control->kind) {
+            case ControlKind::kLabel: {
+                auto* l = new QLabel(canvas_);
+                l->setTextFormat(Qt::PlainText);
+                // Clicks go through to what lies beneath, e.g. a country's
+                // army count must not hide the country.
+                l->setAttribute(Qt::WA_TransparentForMouseEvents);
+                w = l;
+                break;
+            }
+            case ControlKind::kImage: {
+                auto* l = new QLabel(canvas_);
+                l->installEventFilter(frame_);
+                w = l;
+                break;
+            }
+            case ControlKind::kButton:
+            case ControlKind::kPictureButton: {
+                auto* b = new QPushButton(canvas_);
+                QObject::connect(b, &QPushButton::clicked, frame_, [this, index] {
+                    if (!retired_) press(controls_[index]);
+                });
+                w = b;
+                break;
+            }
+            case ControlKind::kTextBox: {
+                auto* e = new QLineEdit(canvas_);
+                e->installEventFilter(frame_);
+                // Every character must pass the key filter: no pasting by
+                // menu or by dropping text.
+                e->setContextMenuPolicy(Qt::NoContextMenu);
+                e->setAcceptDrops(false);
+                QObject::connect(e, &QLineEdit::textEdited, frame_,
+                                 [this, index](const QString& text) {
+                                     if (retired_) return;
+                                     ControlSlot& s = controls_[index];
+                                     const std::string typed = text.toStdString();
+                                     ++context_.reporting;
+                                     onTextChanged(context_.session, model_, *s.model, typed);
+                                     --context_.reporting;
+                                     // The widget shows this text already;
+                                     // render() touches it only if the
+                                     // logic makes it something else.
+                                     s.applied.caption = typed;
+                                 });
+                w = e;
+                break;
+            }
+            case ControlKind::kLine: {
+                w = new QWidget(canvas_);
+                w->setAttribute(Qt::WA_TransparentForMouseEvents);
+                w->setAutoFillBackground(true);
+                break;
+            }
+        }
+        w->setObjectName(QString::fromStdString(name));
+        controls_.push_back({control, w, Control{}, true});
+    }
+}
+
+void QtWindow::render() {
+    if (retired_) return;
+    renderFrame();
+    for (ControlSlot& s : controls_) renderControl(s);
+    for (MenuSlot& s : menus_) renderMenu(s);
+}
+
+void QtWindow::renderFrame() {
+    const FrameLook look{model_.title,        model_.clientWidth,  model_.clientHeight,
+                         model_.hasBackColor, model_.backColor,    model_.icon,
+                         model_.closeBox,     model_.showInTaskbar};
+    if (!frameFresh_ && look == frameApplied_) return;
+    const FrameLook& old = frameApplied_;
+    const bool all = frameFresh_;
+
+    if (all || look.title != old.title) frame_->setWindowTitle(toText(look.title));
+    if (all || look.clientWidth != old.clientWidth || look.clientHeight != old.clientHeight)
+        canvas_->setFixedSize(toPixels(look.clientWidth), toPixels(look.clientHeight));
+    if (all || look.hasBackColor != old.hasBackColor || look.backColor != old.backColor) {
+        canvas_->setAutoFillBackground(look.hasBackColor);
+        setBackColor(canvas_, QPalette::Window, look.hasBackColor, look.backColor);
+    }
+    if (all || look.icon != old.icon) {
+        const QPixmap& picture = context_.pictures.get(look.icon);
+        const QIcon icon = picture.isNull() ? QIcon() : QIcon(picture);
+        frame_->setWindowIcon(icon);
+        // Message boxes and dialogs without an icon of their own show the
+        // main window's.
+        if (model_.id == WindowId::kSpiel && !picture.isNull()) QApplication::setWindowIcon(icon);
+    }
+    if (all || look.closeBox != old.closeBox || look.showInTaskbar != old.showInTaskbar) {
+        // No minimise or maximise buttons on any window. Qt has no hint for a
+        // frame that cannot be moved, so `movable` goes unused.
+        Qt::WindowFlags flags = model_.id == WindowId::kSpiel ? Qt::Window : Qt::Dialog;
+        if (!look.showInTaskbar) flags = Qt::Tool;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+        if (look.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        const bool wasVisible = frame_->isVisible();
+        frame_->setWindowFlags(flags);
+        if (wasVisible) frame_->show();
+    }
+    frameApplied_ = look;
+    frameFresh_ = false;
+}
+
+void QtWindow::renderMenu(MenuSlot& s) {
+    const MenuCommand& m = *s.model;
+    const bool all = s.fresh;
+    if (all || m.caption != s.applied.caption) s.action->setText(toText(m.caption));
+    if (all || m.enabled != s.applied.enabled) s.action->setEnabled(m.enabled);
+    // Only a checked command is checkable: an unchecked one shows no box, as
+    // on the platform the game was designed for.
+    if (all || m.checked != s.applied.checked || s.action->isChecked() != m.checked) {
+        s.action->setCheckable(m.checked);
+        s.action->setChecked(m.checked);
+    }
+    if (s.separator && (all || m.separatorAfter != s.applied.separatorAfter))
+        s.separator->setVisible(m.separatorAfter);
+    s.applied = m;
+    s.fresh = false;
+}
+
+void QtWindow::renderControl(ControlSlot& s) {
+    Control& c = *s.model;
+    if (!s.fresh && c == s.applied) return;
+    switch (c.kind) {
+        case ControlKind::kLabel:
+            applyLabel(s);
+            break;
+        case ControlKind::kImage:
+            applyImage(s);
+            break;
+        case ControlKind::kButton:
+        case ControlKind::kPictureButton:
+            applyButton(s);
+            break;
+        case ControlKind::kTextBox:
+            applyTextBox(s);
+            break;
+        case ControlKind::kLine:
+            applyLine(s);
+            break;
+    }
+    // A disabled picture keeps its look; the image just stops reporting clicks.
+    if (c.kind != ControlKind::kImage && (s.fresh || c.enabled != s.applied.enabled))
+        s.widget->setEnabled(c.enabled);
+    if (s.fresh || c.visible != s.applied.visible) s.widget->setVisible(c.visible);
+
+    // One-shot requests: carried out once, then cleared in the model.
+    if (c.focusRequested) {
+        if (c.visible && c.enabled) s.widget->setFocus(Qt::OtherFocusReason);
+        c.focusRequested = false;
+    }
+    if (c.selectAllRequested) {
+        if (auto* e = qobject_cast<QLineEdit*>(s.widget)) e->selectAll();
+        c.selectAllRequested = false;
+    }
+    s.applied = c;
+    s.fresh = false;
+}
+
+void QtWindow::applyLabel(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* l = static_cast<QLabel*>(s.widget);
+    bool resize = all || c.left != old.left || c.top != old.top || c.width != old.width ||
+                  c.height != old.height;
+
+    if (all || c.caption != old.caption) {
+        l->setText(captionText(c.caption));
+        resize = true;
+    }
+    if (all || c.font != old.font) {
+        l->setFont(toFont(c.font, canvas_->font()));
+        resize = true;
+    }
+    if (all || c.border != old.border) {
+        l->setFrameStyle(c.border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        l->setLineWidth(1);
+        // Qt would indent a framed text by half an "x"; the text sits close
+        // to the frame in the designed layouts.
+        l->setIndent(c.border ? 1 : 0);
+        resize = true;
+    }
+    if (all || c.autoSize != old.autoSize) {
+        // A label of fixed size wraps its text at its width.
+        l->setWordWrap(!c.autoSize);
+        resize = true;
+    }
+    if (all || c.align != old.align) l->setAlignment(toAlignment(c.align) | Qt::AlignTop);
+    if (all || c.foreColor != old.foreColor) setTextColor(l, QPalette::WindowText, c.foreColor);
+    if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor) {
+        l->setAutoFillBackground(c.hasBackColor);
+        setBackColor(l, QPalette::Window, c.hasBackColor, c.backColor);
+    }
+    if (resize) {
+        if (c.autoSize)
+            l->setGeometry(QRect(QPoint(toPixels(c.left), toPixels(c.top)), l->sizeHint()));
+        else
+            l->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    }
+}
+
+void QtWindow::applyImage(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* l = static_cast<QLabel*>(s.widget);
+    bool place = all || c.left != old.left || c.top != old.top || c.width != old.width ||
+                 c.height != old.height;
+    const QPixmap& picture = context_.pictures.get(c.caption);
+
+    if (all || c.caption != old.caption) {
+        if (picture.isNull())
+            l->clear();
+        else
+            l->setPixmap(picture);
+        place = true;
+    }
+    if (all || c.stretch != old.stretch) {
+        l->setScaledContents(c.stretch);
+        place = true;
+    }
+    if (all || c.border != old.border) {
+        l->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        l->setLineWidth(1);
+        place = true;
+    }
+    if (place) {
+        if (c.stretch || picture.isNull()) {
+            l->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+        } else {
+            // An image that does not stretch takes the size of its picture.
+            const int frame = 2 * l->frameWidth();
+            const QSize size = picture.deviceIndependentSize().toSize() + QSize(frame, frame);
+            l->setGeometry(QRect(QPoint(toPixels(c.left), toPixels(c.top)), size));
+        }
+    }
+}
+
+void QtWindow::applyButton(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* b = static_cast<QPushButton*>(s.widget);
+    const bool sized = all || c.width != old.width || c.height != old.height;
+
+    if (c.kind == ControlKind::kButton && (all || c.caption != old.caption))
+        b->setText(captionText(c.caption));
+    if (c.kind == ControlKind::kPictureButton && (all || c.caption != old.caption || sized)) {
+        const QPixmap& picture = context_.pictures.get(c.caption);
+        b->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+        // The picture keeps its own size as long as it fits the button.
+        const QSize room(std::max(1, toPixels(c.width) - 6), std::max(1, toPixels(c.height) - 6));
+        QSize size = picture.isNull() ? room : picture.deviceIndependentSize().toSize();
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room, Qt::KeepAspectRatio);
+        b->setIconSize(size);
+    }
+    if (all || c.font != old.font) b->setFont(toFont(c.font, canvas_->font()));
+    if (all || c.foreColor != old.foreColor) setTextColor(b, QPalette::ButtonText, c.foreColor);
+    if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
+        setBackColor(b, QPalette::Button, c.hasBackColor, c.backColor);
+    if (all || sized || c.left != old.left || c.top != old.top)
+        b->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
+void QtWindow::applyTextBox(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* e = static_cast<QLineEdit*>(s.widget);
+
+    if (all || c.caption != old.caption) {
+        const QString text = captionText(c.caption);
+        // Setting the same text again would move the user's cursor.
+        if (e->text() != text) e->setText(text);
+    }
+    if (all || c.maxLength != old.maxLength) e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+    if (all || c.font != old.font) e->setFont(toFont(c.font, canvas_->font()));
+    if (all || c.align != old.align) e->setAlignment(toAlignment(c.align) | Qt::AlignVCenter);
+    if (all || c.foreColor != old.foreColor) setTextColor(e, QPalette::Text, c.foreColor);
+    if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
+        setBackColor(e, QPalette::Base, c.hasBackColor, c.backColor);
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        e->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
+void QtWindow::applyLine(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    if (all || c.foreColor != old.foreColor) {
+        QPalette p = s.widget->palette();
+        p.setColor(QPalette::Window, toColor(c.foreColor));
+        s.widget->setPalette(p);
+    }
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height) {
+        // Lines run from (left, top) to (left + width, top + height); a slanted
+        // line is drawn as its bounding box, which none of our windows has.
+        const int x1 = toPixels(c.left), x2 = toPixels(c.left + c.width);
+        const int y1 = toPixels(c.top), y2 = toPixels(c.top + c.height);
+        s.widget->setGeometry(std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)),
+                              std::max(1, std::abs(y2 - y1)));
+    }
+}
+
+void QtWindow::show(bool modal) {
+    render();
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (frame_->windowModality() != modality) {
+        // Qt takes a new modality only while the window is hidden.
+        const bool wasVisible = frame_->isVisible();
+        if (wasVisible) frame_->hide();
+        frame_->setWindowModality(modality);
+    }
+    if (!placed_) {
+        frame_->layout()->activate();
+        frame_->adjustSize();
+        const QScreen* screen =
+            frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            frame_->move(area.center() - QPoint(frame_->width() / 2, frame_->height() / 2));
+        }
+        placed_ = true;
+    }
+    const bool wasVisible = frame_->isVisible();
+    frame_->show();
+    // Shown again while open: bring it to the front.
+    if (wasVisible) frame_->raise();
+    frame_->activateWindow();
+}
+
+void QtWindow::retire() {
+    retired_ = true;
+    frame_->hide();
+}
+
+void QtWindow::closeRequested() {
+    if (retired_) return;
+    ++context_.reporting;
+    onCloseRequested(context_.session, model_);
+    --context_.reporting;
+}
+
+bool QtWindow::keyPressed(QKeyEvent* e) {
+    if (retired_) return false;
+    Control* target = nullptr;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A focused button takes Enter itself, as on the platform the
+            // game was designed for; otherwise the default button.
+            if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                b && b->window() == frame_ && slotOf(b)) {
+                b->click();
+                return true;
+            }
+            target = model_.defaultButton;
+            break;
+        case Qt::Key_Escape:
+            target = model_.cancelButton;
+            break;
+        default:
+            return false;
+    }
+    if (ControlSlot* s = target ? slotOf(target) : nullptr) {
+        press(*s);
+        return true;
+    }
+    return false;
+}
+
+bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
+    if (retired_) return false;
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::KeyPress)
+        return false;
+    ControlSlot* s = slotOf(watched);
+    if (!s) return false;
+
+    if (s->model->kind == ControlKind::kImage && type != QEvent::KeyPress) {
+        // The second press of a quick double click arrives as a double click;
+        // it counts as a click of its own.
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) press(*s);
+        return true;
+    }
+    if (s->model->kind == ControlKind::kTextBox && type == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        char32_t ch = 0;
+        switch (k->key()) {
+            case Qt::Key_Backspace:
+                ch = U'\b';
+                break;
+            // Window keys and Delete are no typed characters: Enter and
+            // Escape press buttons, Delete stays the way to erase in boxes
+            // whose filter refuses Backspace.
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Delete:
+                return false;
+            default: {
+                const QList<uint> chars = k->text().toUcs4();
+                if (chars.isEmpty()) return false;  // cursor keys, modifiers
+                ch = static_cast<char32_t>(chars.front());
+            }
+        }
+        ++context_.reporting;
+        const bool accepted = acceptsKey(context_.session, model_, *s->model, ch);
+        --context_.reporting;
+        return !accepted;
+    }
+    return false;
+}
+
+void QtWindow::press(ControlSlot& s) {
+    const Control& c = *s.model;
+    if (!c.visible || !c.enabled) return;
+    if (c.kind == ControlKind::kImage && !c.clickable) return;
+    if (c.kind == ControlKind::kLabel || c.kind == ControlKind::kLine) return;
+    ++context_.reporting;
+    onClick(context_.session, model_, *s.model);
+    --context_.reporting;
+}
+
+}  // namespace velkor::qt

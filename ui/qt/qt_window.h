@@ -1,0 +1,112 @@
+// One window model shown as a Qt top-level widget. The widgets follow the
+// model: render() compares every control and menu command with the copy last
+// applied and touches only what changed, so it is cheap enough for every pump.
+// User actions go back to the logic only through the handlers of ui/events.h.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "ui/qt/qt_look.h"
+#include "ui/window_model.h"
+
+class QAction;
+class QEvent;
+class QKeyEvent;
+class QMenuBar;
+class QObject;
+class QWidget;
+
+namespace velkor {
+struct Session;
+}
+
+namespace velkor::qt {
+
+class FrameWidget;
+
+// Shared by all windows of one platform.
+struct WindowContext {
+    Session& session;
+    PictureCache& pictures;
+    // How many of our handler calls are running; a window closed from inside
+    // one must outlive the call.
+    int reporting = 0;
+};
+
+class QtWindow {
+  public:
+    QtWindow(WindowContext& context, WindowModel& model);
+    ~QtWindow();
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+
+    WindowModel& model() const { return model_; }
+    QWidget* frame() const;
+    QWidget* widgetOf(const Control& c) const;
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    void render();
+    void show(bool modal);
+    // Hides the window for good: from now on it reports nothing and renders
+    // nothing, as its model may be reset or gone.
+    void retire();
+
+    // Called by the frame widget.
+    void closeRequested();
+    bool keyPressed(QKeyEvent* e);
+    bool filterEvent(QObject* watched, QEvent* e);
+
+  private:
+    struct ControlSlot {
+        Control* model = nullptr;
+        QWidget* widget = nullptr;
+        Control applied;
+        bool fresh = true;
+    };
+    struct MenuSlot {
+        MenuCommand* model = nullptr;
+        QAction* action = nullptr;
+        QAction* separator = nullptr;
+        MenuCommand applied;
+        bool fresh = true;
+    };
+    struct FrameLook {
+        std::string title;
+        int clientWidth = -1, clientHeight = -1;
+        bool hasBackColor = false;
+        Rgb backColor;
+        std::string icon;
+        bool closeBox = true, showInTaskbar = true;
+        bool operator==(const FrameLook&) const = default;
+    };
+
+    void build();
+    void renderFrame();
+    void renderControl(ControlSlot& s);
+    void renderMenu(MenuSlot& s);
+    void applyLabel(ControlSlot& s);
+    void applyImage(ControlSlot& s);
+    void applyButton(ControlSlot& s);
+    void applyTextBox(ControlSlot& s);
+    void applyLine(ControlSlot& s);
+    ControlSlot* slotOf(const QObject* widget);
+    ControlSlot* slotOf(const Control* c);
+    // Reports a click on a control, when it can be clicked at all.
+    void press(ControlSlot& s);
+
+    WindowContext& context_;
+    WindowModel& model_;
+    FrameWidget* frame_ = nullptr;  // owns every other widget
+    QWidget* canvas_ = nullptr;     // the client area
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<ControlSlot> controls_;
+    std::vector<MenuSlot> menus_;
+    FrameLook frameApplied_;
+    bool frameFresh_ = true;
+    bool placed_ = false;
+    bool retired_ = false;
+};
+
+}  // namespace velkor::qt
