@@ -1,16 +1,18 @@
-// The rules every board keeps between two moves: owners are players of the
-// game, armies stand only in the owner's row, and every owned country holds
-// at least one army.
+// The board's rules as a test assertion.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
+#include "core/board_invariants.h"
 
 namespace velkor::test {
 
-// Succeeds when the board keeps its rules; otherwise names the first country
-// that breaks one. Use as EXPECT_TRUE(boardIsSound(g)).
-::testing::AssertionResult boardIsSound(const GameState& g);
+// Succeeds when the board keeps its rules; otherwise names the first fault.
+// Use as EXPECT_TRUE(boardIsSound(g)).
+inline ::testing::AssertionResult boardIsSound(const GameState& g) {
+    const std::string fault = boardFault(g);
+    if (fault.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << fault;
+}
 
 }  // namespace velkor::test
