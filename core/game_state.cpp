@@ -53,7 +53,9 @@ void sortEntries(GameState& g, int count, int order) {
 }
 
 std::string numberText(long n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+    std::string text = std::to_string(n);
+    if (n >= 0) text.insert(text.begin(), ' ');
+    return text;
 }
 
 }  // namespace velkor

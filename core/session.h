@@ -43,6 +43,14 @@ struct GameEnded {
     int exitStatus = 0;
 };
 
+// Watches a game from outside (the simulator, tests). It may end the game by
+// throwing GameEnded.
+struct GameObserver {
+    virtual ~GameObserver() = default;
+    virtual void battleFought(Session&) {}
+    virtual void roundEnded(Session&) {}
+};
+
 struct Session {
     Session(Platform& p) : platform(p) {}
     Session(const Session&) = delete;
@@ -54,6 +62,7 @@ struct Session {
     Random random;
     // Set for reproducible games: Main seeds with it instead of the time.
     std::optional<std::uint32_t> fixedSeed;
+    GameObserver* observer = nullptr;
     PendingCommand pending = PendingCommand::kNone;
     // Nesting depth of menu actions run from the pump; a command chosen while
     // another one runs waits for it.

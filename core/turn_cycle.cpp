@@ -39,6 +39,11 @@ void showTurnOf(Session& s) {
 
 namespace {
 
+void battle(Session& s) {
+    fightBattle(s);
+    if (s.observer) s.observer->battleFought(s);
+}
+
 bool holdsAnyCard(const GameState& g, int player) {
     for (int kind = 1; kind <= 4; ++kind)
         if (g.cardsHeld[player][kind] > 0) return true;
@@ -59,7 +64,7 @@ void humanAttackPhase(Session& s) {
     do {
         g.attackChosen = 0;
         orderAttack(s);
-        fightBattle(s);
+        battle(s);
         if (g.gameOver != 0) return;
         if (g.capitulationDue != 0) capitulate(s);
         checkAttackOptions(s);
@@ -84,7 +89,7 @@ void computerAttackPhase(Session& s) {
     orderAttack(s);
     do {
         g.aiAttackAgain = 0;
-        fightBattle(s);
+        battle(s);
         if (g.gameOver != 0) return;
         if (g.capitulationDue != 0) {
             capitulate(s);
@@ -152,6 +157,7 @@ void runTurnCycle(Session& s) {
             if (g.gameOver != 0) return;
         }
         if (g.settings.recorder == 1) addSnapshot(s);
+        if (s.observer) s.observer->roundEnded(s);
     }
 }
 
