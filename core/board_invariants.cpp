@@ -6,30 +6,28 @@ std::string boardFault(const GameState& g) {
     const int powers = g.powers();
     for (int c = 1; c <= kCountries; ++c) {
         const int owner = g.countryOwner[c];
-        const std::string where = "country " + std::to_string(c) + " (" + g.countryNames[c] + ")";
-        if (owner < 0 || owner > powers) return where + " has owner " + std::to_string(owner);
+        auto where = [&] {
+            return "country " + std::to_string(c) + " (" + g.countryNames[c] + ")";
+        };
+        if (owner < 0 || owner > powers) return where() + " has owner " + std::to_string(owner);
         if (owner != 0 && g.armyTable[owner + 1][c] < 1)
-            return where + " of player " + std::to_string(owner) + " holds " +
+            return where() + " of player " + std::to_string(owner) + " holds " +
                    std::to_string(g.armyTable[owner + 1][c]) + " armies";
         for (int player = 1; player <= kPlayers; ++player) {
             if (player == owner || g.armyTable[player + 1][c] == 0) continue;
-            return where + " of player " + std::to_string(owner) + " has " +
+            return where() + " of player " + std::to_string(owner) + " has " +
                    std::to_string(g.armyTable[player + 1][c]) + " armies in the row of player " +
                    std::to_string(player);
         }
     }
-    // Cards are counted in bytes: a count that went below zero wraps to a
-    // huge one. More than the 44 cards of the deck is impossible.
-    int cards = 0;
+    // Cards are counted in bytes: a count taken below zero wraps round to
+    // 255 and downwards. (The deck is a ring, so the players together may
+    // well hold more than its 44 cards.)
     for (int p = 1; p <= kPlayers; ++p)
-        for (int kind = 1; kind <= 4; ++kind) {
-            if (g.cardsHeld[p][kind] > kCards)
-                return "player " + std::to_string(p) + " holds " +
-                       std::to_string(g.cardsHeld[p][kind]) + " cards of kind " +
+        for (int kind = 1; kind <= 4; ++kind)
+            if (g.cardsHeld[p][kind] >= 128)
+                return "player " + std::to_string(p) + " holds a negative count of cards of kind " +
                        std::to_string(kind);
-            cards += g.cardsHeld[p][kind];
-        }
-    if (cards > kCards) return std::to_string(cards) + " cards held, more than the deck";
     for (int p = 1; p <= powers; ++p) {
         const std::string& name = g.settings.name[p];
         bool ranked = false;

@@ -11,7 +11,7 @@ namespace velkor {
 // "" when the board keeps its rules, otherwise what breaks the first one:
 // owners are players of the game (or 0 before the deal), every owned
 // country holds at least one army, armies stand only in the owner's row,
-// card counts are sane, and the players out of the game (by rankName) own
+// no card count went below zero, and the players out of the game (by rankName) own
 // nothing.
 std::string boardFault(const GameState& g);
 

@@ -1,5 +1,7 @@
 #include "core/game_state.h"
 
+#include <algorithm>
+
 namespace velkor {
 
 int rangeOf(int country) {
@@ -37,17 +39,28 @@ void resetGameState(GameState& g) {
 }
 
 void sortEntries(GameState& g, int count, int order) {
+    // The result is that of a bubble sort that swaps only pairs strictly out
+    // of order, that is, a stable sort; a merge sort reaches it with far
+    // fewer steps on the 170 entries of the computer's tables, and without
+    // touching the heap.
     auto& t = g.sortTable;
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int k = 1; k <= count - 1; ++k) {
-            const bool outOfOrder =
-                order == 1 ? t[k].key < t[k + 1].key : t[k + 1].key < t[k].key;
-            if (outOfOrder) {
-                std::swap(t[k], t[k + 1]);
-                swapped = true;
-            }
+    if (count < 2) return;
+    if (count > kSortEntries) count = kSortEntries;
+    auto before = [order](const SortEntry& a, const SortEntry& b) {
+        return order == 1 ? a.key > b.key : a.key < b.key;
+    };
+    std::array<SortEntry, kSortEntries + 1> buffer;
+    for (int width = 1; width < count; width *= 2) {
+        for (int lo = 1; lo + width <= count; lo += 2 * width) {
+            const int mid = lo + width;
+            const int hi = std::min(lo + 2 * width, count + 1);
+            int a = lo, b = mid, out = lo;
+            // Taking from the right only when strictly before keeps equal
+            // keys in their order.
+            while (a < mid && b < hi) buffer[out++] = before(t[b], t[a]) ? t[b++] : t[a++];
+            while (a < mid) buffer[out++] = t[a++];
+            while (b < hi) buffer[out++] = t[b++];
+            std::copy(buffer.begin() + lo, buffer.begin() + hi, t.begin() + lo);
         }
     }
 }

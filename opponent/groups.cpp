@@ -1,6 +1,8 @@
 // Numbered groups of own countries that hang together. The merging below is
 // the game's own procedure, not a search for connected regions: two own
 // countries that border each other may end in different groups.
+#include <array>
+
 #include "core/game_state.h"
 #include "opponent/opponent.h"
 
@@ -21,12 +23,27 @@ void findGroups(GameState& g) {
         }
     }
 
+    // Only countries that stand in some set can ever hold anything, as rows
+    // (merging moves values within a row) and as columns (a merge writes only
+    // into a column that already holds something). Walking just those, in
+    // the same order, gives the same sets and saves most of the work.
+    std::array<std::uint8_t, kCountries> members{};
+    int count = 0;
+    for (int m = 1; m <= kCountries; ++m) {
+        bool used = false;
+        for (int j = 1; j <= kCountries && !used; ++j) used = set[m][j] != 0 || set[j][m] != 0;
+        if (used) members[count++] = static_cast<std::uint8_t>(m);
+    }
+
     // 2. Sets d apart that share a country k merge into the lower one.
     for (int d = 1; d <= kCountries - 1; ++d) {
-        for (int k = 1; k <= kCountries; ++k) {
-            for (int j = 1; j <= kCountries - d; ++j) {
+        for (int r = 0; r < count; ++r) {
+            const int k = members[r];
+            for (int c = 0; c < count && members[c] <= kCountries - d; ++c) {
+                const int j = members[c];
                 if (set[k][j] == 0 || set[k][j] != set[k][j + d]) continue;
-                for (int m = 1; m <= kCountries; ++m) {
+                for (int q = 0; q < count; ++q) {
+                    const int m = members[q];
                     if (set[m][j] == 0) set[m][j] = set[m][j + d];
                     set[m][j + d] = 0;
                 }

@@ -74,7 +74,8 @@ bool HumanBot::planAttack() {
             }
         });
     }
-    return planFrom_ != 0 && best >= 1;
+    // Only attacks with a clear edge: two armies more than the defenders.
+    return planFrom_ != 0 && best >= 2;
 }
 
 void HumanBot::answerQuestion() {
@@ -143,9 +144,23 @@ void HumanBot::clickCountry() {
         forNeighbours(g, transferSource_, [&](int n) {
             if (!country && g.countryOwner[n] == g.currentPlayer) country = n;
         });
+    } else if (!retry) {
+        // Deployment: everything on the front country with the best prospect
+        // against its weakest enemy neighbour.
+        int best = -100000;
+        for (int c = 1; c <= kCountries; ++c) {
+            if (g.countryOwner[c] != g.currentPlayer) continue;
+            forNeighbours(g, c, [&](int n) {
+                if (g.countryOwner[n] == g.currentPlayer) return;
+                const int prospect = g.armiesOn(c) - g.armiesOn(n);
+                if (prospect > best) {
+                    best = prospect;
+                    country = c;
+                }
+            });
+        }
     } else {
-        // Deployment and anything else: an own country on the front.
-        country = pickOwn(!retry, 1);
+        country = pickOwn(false, 1);
     }
     if (!country) country = pickOwn(false, 1);
     if (!country) country = 1;

@@ -123,7 +123,7 @@ LocalTime ScriptedPlatform::localTime() {
 // ---- events ----
 
 void ScriptedPlatform::logChanges() {
-    if (!session_) return;
+    if (!session_ || !keepLog) return;
     auto watch = [&](const WindowModel& w, const std::string& name, const Control& c) {
         auto it = std::find_if(shown_.begin(), shown_.end(),
                                [&](const auto& e) { return e.first == &c; });
