@@ -40,7 +40,8 @@ struct Font {
 };
 
 // One control. Labels size themselves to their caption when autoSize is set;
-// the toolkit then ignores width and height.
+// the toolkit then ignores width and height, and a right-aligned one ends at
+// `left` and grows leftwards.
 struct Control {
     ControlKind kind = ControlKind::kLabel;
     std::string caption;  // text, or for images and picture buttons the picture file

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "core/board.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velkor {
@@ -103,6 +104,41 @@ TEST_F(QtWindowTest, MainWindowControlsStandAtTheirTwipPlaces) {
     EXPECT_EQ(ja->text(), "Attack !");
     EXPECT_TRUE(ja->isVisible());
     EXPECT_EQ(widget(w.lblUeberschrift)->x(), 8);
+}
+
+TEST_F(QtWindowTest, RightAlignedLabelsSizedToTheirTextEndAtTheirLeft) {
+    SpielModel& w = spiel();
+    auto rightEdge = [&](const Control& c) {
+        const QRect r = widget(c)->geometry();
+        return r.x() + r.width();
+    };
+
+    // A panel number grows leftwards: its right edge stays at 8775 twips.
+    w.lblArmLaend.caption = " 3";
+    q.platform.processEvents();
+    const int narrow = widget(w.lblArmLaend)->width();
+    w.lblArmLaend.caption = " 1234";
+    q.platform.processEvents();
+    EXPECT_GT(widget(w.lblArmLaend)->width(), narrow);
+    EXPECT_EQ(rightEdge(w.lblArmLaend), 585);
+
+    // The dice layout of a battle: names and dice end where the layout
+    // says, the loss words start there.
+    setBattlePanelLayout(q.session, 0);
+    w.LabelKont[1].caption = "Dice pips Corvin Malde:";
+    w.Zahl[1].caption = " 6";
+    w.LabelKont[2].caption = " 5";
+    w.Zahl[3].caption = "armies lost";
+    q.platform.processEvents();
+    EXPECT_EQ(rightEdge(w.LabelKont[1]), 431);  // 6460
+    EXPECT_EQ(rightEdge(w.Zahl[1]), 448);       // 6720
+    EXPECT_EQ(rightEdge(w.LabelKont[2]), 464);  // 6960
+    EXPECT_EQ(widget(w.Zahl[3])->x(), 528);     // 7920, left-aligned
+
+    // A change of alignment alone moves the label too.
+    w.Zahl[3].align = Align::kRight;
+    q.platform.processEvents();
+    EXPECT_EQ(rightEdge(w.Zahl[3]), 528);
 }
 
 TEST_F(QtWindowTest, MenuBarShowsTheModelsMenus) {

@@ -353,17 +353,28 @@ void QtWindow::applyLabel(ControlSlot& s) {
         l->setWordWrap(!c.autoSize);
         resize = true;
     }
-    if (all || c.align != old.align) l->setAlignment(toAlignment(c.align) | Qt::AlignTop);
+    if (all || c.align != old.align) {
+        l->setAlignment(toAlignment(c.align) | Qt::AlignTop);
+        // A right-aligned label sized to its text hangs from the other edge.
+        resize = resize || c.autoSize;
+    }
     if (all || c.foreColor != old.foreColor) setTextColor(l, QPalette::WindowText, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor) {
         l->setAutoFillBackground(c.hasBackColor);
         setBackColor(l, QPalette::Window, c.hasBackColor, c.backColor);
     }
     if (resize) {
-        if (c.autoSize)
-            l->setGeometry(QRect(QPoint(toPixels(c.left), toPixels(c.top)), l->sizeHint()));
-        else
+        if (c.autoSize) {
+            // The left of a right-aligned label names where its text ends:
+            // columns of numbers and the battle's "name:" lines stay flush
+            // on the right and grow leftwards when the text gets longer.
+            const QSize size = l->sizeHint();
+            int x = toPixels(c.left);
+            if (c.align == Align::kRight) x -= size.width();
+            l->setGeometry(QRect(QPoint(x, toPixels(c.top)), size));
+        } else {
             l->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+        }
     }
 }
 
