@@ -8,6 +8,8 @@
 //                   --airborne 0|1 --humans K --seed S --max-rounds R
 // Every subcommand takes --data DIR (default: the working directory) for the
 // game's data files.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +18,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/board.h"
@@ -24,6 +25,7 @@
 #include "core/map_data.h"
 #include "core/program.h"
 #include "core/session.h"
+#include "files/files.h"
 #include "opponent/opponent.h"
 #include "rules/rules.h"
 #include "sim/json.h"
@@ -45,7 +47,7 @@ struct UsageError : std::runtime_error {
 // game writes (settings, records, hall of fame) never lands in the data
 // folder or the caller's directory.
 class WorkFolder {
-public:
+  public:
     explicit WorkFolder(const fs::path& data) {
         previous_ = fs::current_path();
         dir_ = fs::temp_directory_path() / ("velkor-sim-" + std::to_string(::getpid()));
@@ -53,7 +55,8 @@ public:
         fs::create_directories(dir_);
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(data, ec))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), dir_ / entry.path().filename());
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), dir_ / entry.path().filename());
         if (ec) throw UsageError("cannot read the data folder " + data.string());
         fs::current_path(dir_);
     }
@@ -63,7 +66,7 @@ public:
         fs::remove_all(dir_, ec);
     }
 
-private:
+  private:
     fs::path dir_, previous_;
 };
 
@@ -156,13 +159,14 @@ void readPosition(Sim& sim, const sim::Json& p) {
     auto array = [&](const char* key, std::size_t size) -> const std::vector<sim::Json>& {
         const sim::Json& a = p.at(key);
         if (a.kind != sim::Json::kArray || a.items.size() != size)
-            throw sim::JsonError(std::string(key) + " must be an array of " +
-                                 std::to_string(size) + " numbers");
+            throw sim::JsonError(std::string(key) + " must be an array of " + std::to_string(size) +
+                                 " numbers");
         return a.items;
     };
     const auto& kinds = array("kinds", 4);
     for (int k = 1; k <= 4; ++k)
-        set.kind[k] = static_cast<int>(kinds[k - 1].integer("kinds[" + std::to_string(k - 1) + "]", 1, 2));
+        set.kind[k] =
+            static_cast<int>(kinds[k - 1].integer("kinds[" + std::to_string(k - 1) + "]", 1, 2));
     g.configuredLevel = set.level;
     prepareBoard(sim);
     g.currentPlayer = static_cast<int>(p.at("current").integer("current", 1, powers));
@@ -181,8 +185,7 @@ void readPosition(Sim& sim, const sim::Json& p) {
     g.newArmies = static_cast<std::int16_t>(p.at("newArmies").integer("newArmies", 0, 9999));
     const auto& left = array("airborneLeft", 4);
     for (int k = 1; k <= 4; ++k)
-        g.airborneLeft[k] =
-            static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));
+        g.airborneLeft[k] = static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));
     bool holds = false;
     for (int c = 1; c <= kCountries; ++c) holds |= g.countryOwner[c] == g.currentPlayer;
     if (!holds) throw sim::JsonError("the current player holds no country");
@@ -191,7 +194,8 @@ void readPosition(Sim& sim, const sim::Json& p) {
 int decide(int argc, char** argv) {
     std::vector<std::string> positional;
     const auto o = options(argc, argv, 2, positional);
-    if (positional.size() != 2) throw UsageError("usage: velkor-sim decide deploy|next|transfer POSITION.json");
+    if (positional.size() != 2)
+        throw UsageError("usage: velkor-sim decide deploy|next|transfer POSITION.json");
     const std::string what = positional[0];
     if (what != "deploy" && what != "next" && what != "transfer")
         throw UsageError("decide takes deploy, next or transfer, not \"" + what + "\"");
@@ -347,6 +351,7 @@ int play(int argc, char** argv) {
         for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p <= humans ? kHuman : kComputer;
         g.introShown = 1;
         sim.session.fixedSeed = gameSeed;
+        saveSettings(sim.session);  // Main reads the configuration from the file
         Referee referee;
         referee.maxRounds = maxRounds;
         sim.session.observer = &referee;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/program.h"
+#include "files/files.h"
 #include "tests/board_invariants.h"
 #include "tests/support.h"
 #include "ui/scripted/human_bot.h"
@@ -31,6 +32,7 @@ GameResult playHumansOnly(int powers, int scenario, int airborne, int blitzkrieg
     g.settings.blitzkrieg = blitzkrieg;
     g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
     t.session.fixedSeed = seed;
+    saveSettings(t.session);  // Main reads the configuration from the file
     HumanBot bot(t.session, t.platform, seed);
     // Whenever a general is asked a question (after each battle, before
     // each transfer), the board must be sound; a country just won may stand
@@ -73,7 +75,8 @@ TEST(WholeGame, TwoHumansPlayFromTheDealToTheEnd) {
     ASSERT_TRUE(r.winner == 1 || r.winner == 2);
     EXPECT_EQ(r.rankName[1], r.names[r.winner]);
     EXPECT_EQ(r.rankName[2], r.names[3 - r.winner]);
-    EXPECT_EQ(countLines(r.log, "Time to retire"), 0) << "the last power standing never capitulates";
+    EXPECT_EQ(countLines(r.log, "Time to retire"), 0)
+        << "the last power standing never capitulates";
 }
 
 TEST(WholeGame, FourHumansWithEliminationsCapitulationAndAirborneAssaults) {

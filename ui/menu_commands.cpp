@@ -59,6 +59,16 @@ void runMenuCommand(Session& s, PendingCommand command) {
         case PendingCommand::kBlitzkrieg:
             toggleSwitch(s, g.settings.blitzkrieg, w.mnuBlitzkrieg);
             return;
+        case PendingCommand::kAufzchngAn:
+            toggleSwitch(s, g.settings.recorder, w.mnuAufzchngAn);
+            // Switching on begins a new record even when this game was
+            // recorded before; switching off gives the record its last
+            // snapshot.
+            if (g.settings.recorder == 1)
+                startRecord(s);
+            else
+                closeRecordIfStarted(s);
+            return;
         case PendingCommand::kZeigeKarten:
             showConquerCards(s);
             return;
