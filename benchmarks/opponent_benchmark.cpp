@@ -116,8 +116,8 @@ void BM_BlitzkriegBattle10v10(benchmark::State& state) {
         fightBattle(m.session);
         conquered += g.countryOwner[33] == 1;
     }
-    state.counters["conquered"] = benchmark::Counter(static_cast<double>(conquered),
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["conquered"] =
+        benchmark::Counter(static_cast<double>(conquered), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BlitzkriegBattle10v10);
 

@@ -1,5 +1,4 @@
 #include "core/board.h"
-
 #include "core/session.h"
 
 namespace velkor {
@@ -74,7 +73,9 @@ void drawBoard(Session& s) {
     for (int c = 1; c <= kCountries; ++c) drawCountry(s, c);
 }
 
-int armiesForCountries(int countries) { return countries / 3 < 3 ? 3 : countries / 3; }
+int armiesForCountries(int countries) {
+    return countries / 3 < 3 ? 3 : countries / 3;
+}
 
 void refreshStatusPanel(Session& s) {
     GameState& g = s.g;

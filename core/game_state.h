@@ -52,7 +52,8 @@ struct SortEntry {
 };
 
 // The twenty values kept in the settings file. Names are at most 15
-// characters, held in the settings file's single-byte code page.
+// characters, held as UTF-8 like every text the windows show; the settings
+// file stores them in its single-byte code page.
 struct Settings {
     int sound = 0;
     int blitzkrieg = 0;

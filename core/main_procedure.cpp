@@ -118,8 +118,8 @@ void runMain(Session& s) {
 }
 
 void askNewGameOrQuit(Session& s) {
-    const MsgResult answer = s.platform.messageBox("Start a new game ?", "New game or quit VELKOR ?",
-                                                   MsgIcon::kQuestion, MsgButtons::kYesNo);
+    const MsgResult answer = s.platform.messageBox(
+        "Start a new game ?", "New game or quit VELKOR ?", MsgIcon::kQuestion, MsgButtons::kYesNo);
     if (answer != MsgResult::kYes) throw GameEnded{true};
     discardSpielWindow(s);
     s.g.startMode = 0;

@@ -13,28 +13,94 @@ namespace {
 // The program's string table: text n as the resources number it.
 const std::array<std::string, 43> kWorldCountries{
     "",
-    "Alaska",         "N.W. Territories", "Greenland",      "Alberta",      "Ontario",
-    "Quebec",         "Western USA",      "Eastern USA",    "Mexico",       "Venezuela",
-    "Peru",           "Brazil",           "Argentine",      "Iceland",      "United Kingdom",
-    "France",         "Germany",          "Scandinavia",    "Russia",       "Italy",
-    "Egypt",          "Algeria",          "Kenya",          "Congo",        "South Africa",
-    "Madagascar",     "Middle East",      "West Asia",      "Ural",         "Siberia",
-    "Jakutia",        "Irkutsk",          "Kamschatka",     "Mongolia",     "Japan",
-    "China",          "India",            "Thailand",       "Indonesia",    "New Guinea",
-    "West Australia", "Queensland",
+    "Alaska",
+    "N.W. Territories",
+    "Greenland",
+    "Alberta",
+    "Ontario",
+    "Quebec",
+    "Western USA",
+    "Eastern USA",
+    "Mexico",
+    "Venezuela",
+    "Peru",
+    "Brazil",
+    "Argentine",
+    "Iceland",
+    "United Kingdom",
+    "France",
+    "Germany",
+    "Scandinavia",
+    "Russia",
+    "Italy",
+    "Egypt",
+    "Algeria",
+    "Kenya",
+    "Congo",
+    "South Africa",
+    "Madagascar",
+    "Middle East",
+    "West Asia",
+    "Ural",
+    "Siberia",
+    "Jakutia",
+    "Irkutsk",
+    "Kamschatka",
+    "Mongolia",
+    "Japan",
+    "China",
+    "India",
+    "Thailand",
+    "Indonesia",
+    "New Guinea",
+    "West Australia",
+    "Queensland",
 };
 
 const std::array<std::string, 43> kEuropeCountries{
     "",
-    "Iceland",      "Ireland",       "England",    "Netherlands", "Belgium",
-    "Luxembourg",   "France",        "Switzerland", "Monaco",     "Andorra",
-    "Spain",        "Portugal",      "Gibraltar",  "Norway",      "Sweden",
-    "Finland",      "Denmark",       "Germany",    "Austria",     "Liechtenstein",
-    "Sardinia",     "Italy",         "San Marino", "Vatican City", "Sicily",
-    "Malta",        "Russia",        "Estonia",    "Latvia",      "Lithuania",
-    "Poland",       "Ukraine",       "Czechia",    "Slovakia",    "Hungary",
-    "Romania",      "Croatia",       "Serbia",     "Bulgaria",    "Albania",
-    "Greece",       "Turkey",
+    "Iceland",
+    "Ireland",
+    "England",
+    "Netherlands",
+    "Belgium",
+    "Luxembourg",
+    "France",
+    "Switzerland",
+    "Monaco",
+    "Andorra",
+    "Spain",
+    "Portugal",
+    "Gibraltar",
+    "Norway",
+    "Sweden",
+    "Finland",
+    "Denmark",
+    "Germany",
+    "Austria",
+    "Liechtenstein",
+    "Sardinia",
+    "Italy",
+    "San Marino",
+    "Vatican City",
+    "Sicily",
+    "Malta",
+    "Russia",
+    "Estonia",
+    "Latvia",
+    "Lithuania",
+    "Poland",
+    "Ukraine",
+    "Czechia",
+    "Slovakia",
+    "Hungary",
+    "Romania",
+    "Croatia",
+    "Serbia",
+    "Bulgaria",
+    "Albania",
+    "Greece",
+    "Turkey",
 };
 
 const std::array<std::string, 7> kWorldContinents{
@@ -56,8 +122,12 @@ std::ifstream openData(const std::string& name) {
 
 }  // namespace
 
-const std::string& worldCountryName(int c) { return kWorldCountries[c]; }
-const std::string& europeCountryName(int c) { return kEuropeCountries[c]; }
+const std::string& worldCountryName(int c) {
+    return kWorldCountries[c];
+}
+const std::string& europeCountryName(int c) {
+    return kEuropeCountries[c];
+}
 
 void requireFile(Session& s, const std::string& name) {
     if (!s.platform.findFile(name).empty()) return;
@@ -67,9 +137,8 @@ void requireFile(Session& s, const std::string& name) {
 }
 
 void checkDataFiles(Session& s) {
-    for (const char* name :
-         {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN", "VELKOR.DOC", "01.ICO",
-          "02.ICO"})
+    for (const char* name : {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN",
+                             "VELKOR.DOC", "01.ICO", "02.ICO"})
         requireFile(s, name);
     for (int k = 1; k <= 30; ++k) requireFile(s, twoDigits(k) + ".GIF");
     for (int k = 1; k <= 7; ++k) requireFile(s, twoDigits(k) + ".WAV");

@@ -8,7 +8,7 @@
 namespace velkor {
 
 class Random {
-public:
+  public:
     void seed(std::uint32_t s) { engine_.seed(s); }
 
     // Uniform whole number 0..k (k >= 0), free of modulo bias.
@@ -29,7 +29,7 @@ public:
         return v;
     }
 
-private:
+  private:
     std::mt19937 engine_{1};
 };
 

@@ -7,7 +7,7 @@ namespace velkor::sim {
 namespace {
 
 class Parser {
-public:
+  public:
     explicit Parser(const std::string& s) : s_(s) {}
 
     Json document() {
@@ -17,7 +17,7 @@ public:
         return v;
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& why) const {
         throw JsonError("malformed JSON at byte " + std::to_string(pos_) + ": " + why);
     }
@@ -93,13 +93,22 @@ private:
                 if (pos_ >= s_.size()) fail("unexpected end in a string");
                 const char e = s_[pos_++];
                 switch (e) {
-                    case 'n': c = '\n'; break;
-                    case 't': c = '\t'; break;
-                    case 'r': c = '\r'; break;
+                    case 'n':
+                        c = '\n';
+                        break;
+                    case 't':
+                        c = '\t';
+                        break;
+                    case 'r':
+                        c = '\r';
+                        break;
                     case '"':
                     case '\\':
-                    case '/': c = e; break;
-                    default: fail("unsupported escape in a string");
+                    case '/':
+                        c = e;
+                        break;
+                    default:
+                        fail("unsupported escape in a string");
                 }
             }
             v.text += c;
@@ -114,9 +123,9 @@ private:
         if (s_[pos_] == '-') ++pos_;
         while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
         bool integer = true;
-        while (pos_ < s_.size() && (s_[pos_] == '.' || s_[pos_] == 'e' || s_[pos_] == 'E' ||
-                                    s_[pos_] == '+' || s_[pos_] == '-' ||
-                                    std::isdigit(static_cast<unsigned char>(s_[pos_])))) {
+        while (pos_ < s_.size() &&
+               (s_[pos_] == '.' || s_[pos_] == 'e' || s_[pos_] == 'E' || s_[pos_] == '+' ||
+                s_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(s_[pos_])))) {
             integer = false;
             ++pos_;
         }
@@ -138,7 +147,9 @@ private:
 
 }  // namespace
 
-Json Json::parse(const std::string& source) { return Parser(source).document(); }
+Json Json::parse(const std::string& source) {
+    return Parser(source).document();
+}
 
 const Json& Json::at(const std::string& key) const {
     if (kind != kObject) throw JsonError("the position is not a JSON object");

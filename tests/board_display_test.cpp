@@ -8,9 +8,8 @@ namespace {
 
 TEST(ArmyLabelText, ThreeWideUpTo999ThenLastFourCharacters) {
     const std::pair<int, const char*> cases[] = {
-        {0, "  0"},    {7, "  7"},    {9, "  9"},       {10, " 10"},  {42, " 42"},
-        {99, " 99"},   {100, "100"},  {999, "999"},     {1000, "1000"}, {12345, "2345"},
-        {-5, "-5"},    {-1234, "1234"},
+        {0, "  0"},   {7, "  7"},   {9, "  9"},     {10, " 10"},     {42, " 42"}, {99, " 99"},
+        {100, "100"}, {999, "999"}, {1000, "1000"}, {12345, "2345"}, {-5, "-5"},  {-1234, "1234"},
     };
     for (const auto& [n, text] : cases) EXPECT_EQ(armyLabelText(n), text) << n;
 }
@@ -60,10 +59,10 @@ TEST_F(BoardDisplay, NewArmiesCountCountriesContinentsAndCards) {
     std::vector<int> europe{14, 15, 16, 17, 18, 19, 20};
     std::vector<int> seventeen{1, 3, 5, 7, 10, 14, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41};
     const Case cases[] = {
-        {{1, 30}, 0, 3, 0},              // the minimum of 3
-        {seventeen, 0, 5, 0},            // 17 / 3 = 5
+        {{1, 30}, 0, 3, 0},    // the minimum of 3
+        {seventeen, 0, 5, 0},  // 17 / 3 = 5
         {all42, 0, 14 + 5 + 2 + 5 + 3 + 7 + 2, 6},
-        {europe, 0, 3 + 5, 5},           // 14..20 is the line named by continentNames(5)
+        {europe, 0, 3 + 5, 5},  // 14..20 is the line named by continentNames(5)
         {europe, 8, 3 + 5 + 8, 5},
     };
     for (const Case& c : cases) {

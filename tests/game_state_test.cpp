@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/game_state.h"
+
+#include <gtest/gtest.h>
 
 namespace velkor {
 namespace {

@@ -1,9 +1,12 @@
 // Start-up, the turn cycle, and ending or restarting a running game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/board.h"
 #include "core/program.h"
 #include "core/turn_cycle.h"
+#include "files/files.h"
 #include "tests/support.h"
 
 namespace velkor {
@@ -16,7 +19,8 @@ TEST(StartUp, MissingFileStopsAtTheFirstOneMissing) {
     test::ScriptedSession t;
     EXPECT_EQ(runProgram(t.session), 1);
     ASSERT_EQ(t.platform.log.size(), 1u) << "no window but the message";
-    EXPECT_EQ(t.platform.log[0], "msgbox Sorry...: Missing file VELKOR03.BIN - cannot start program !");
+    EXPECT_EQ(t.platform.log[0],
+              "msgbox Sorry...: Missing file VELKOR03.BIN - cannot start program !");
 }
 
 TEST(StartUp, DataFilesAreFoundWhateverTheirLetterCase) {
@@ -26,6 +30,7 @@ TEST(StartUp, DataFilesAreFoundWhateverTheirLetterCase) {
     test::ScriptedSession t;
     t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
     t.g.settings.kind = {0, 1, 1, 1, 1};
+    saveSettings(t.session);  // Main reads the configuration from the file
     EXPECT_EQ(runProgram(t.session), 0);
     EXPECT_TRUE(test::linesStartingWith(t.platform.log, "msgbox Sorry").empty());
 }
@@ -34,6 +39,7 @@ TEST(StartUp, SplashOnlyOnTheFirstStartAndSoundOnlyWhenSwitchedOn) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     t.g.settings.kind = {0, 1, 1, 1, 1};
+    saveSettings(t.session);  // Main reads the configuration from the file
     // The first game: splash for five seconds; the human's first click wait
     // gets "New game"; the second game starts without splash and is quit.
     t.platform.chooseMenu("New game")
@@ -43,8 +49,8 @@ TEST(StartUp, SplashOnlyOnTheFirstStartAndSoundOnlyWhenSwitchedOn) {
         .answerMessageBox(MsgResult::kYes);
     EXPECT_EQ(runProgram(t.session), 0);
     EXPECT_EQ(test::linesStartingWith(t.platform.log, "show Velkor v3.1").size(), 2u);
-    EXPECT_EQ(test::linesStartingWith(t.platform.log, "show Velkor").size(), 3u)
-        << "the splash window once, the main window twice";
+    EXPECT_EQ(std::count(t.platform.log.begin(), t.platform.log.end(), "show Velkor"), 1)
+        << "the splash window once";
     EXPECT_EQ(t.platform.log[0], "show Velkor");
     EXPECT_TRUE(t.platform.sounds.empty());
     EXPECT_EQ(t.platform.waits.front(), "pause");
@@ -54,6 +60,7 @@ TEST(StartUp, NewGameDuringAWaitLeavesNothingOfTheOldGame) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     t.g.settings.kind = {0, 1, 1, 1, 1};
+    saveSettings(t.session);  // Main reads the configuration from the file
     t.g.introShown = 1;
     // Game one waits for OK under its start situation and gets "New game";
     // game two waits for the same OK and gets "Quit program".

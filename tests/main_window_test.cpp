@@ -38,7 +38,8 @@ TEST_F(MainWindow, NumberFieldAcceptsOnlyOneToTheLimit) {
             EXPECT_EQ(g.enteredNumber, 1) << "the next digits replace the refused number";
         } else {
             EXPECT_TRUE(boxes.empty()) << c.typed;
-            EXPECT_EQ(g.enteredNumber, std::stoi(c.typed.substr(c.typed.find_first_of("0123456789"))));
+            EXPECT_EQ(g.enteredNumber,
+                      std::stoi(c.typed.substr(c.typed.find_first_of("0123456789"))));
         }
     }
 }

@@ -1,11 +1,12 @@
 // The shipped map files against every rule the game relies on.
+#include "core/map_data.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
 #include "core/game_state.h"
-#include "core/map_data.h"
 #include "opponent/gateways.h"
 #include "tests/support.h"
 
@@ -18,7 +19,7 @@ struct MapCase {
 };
 
 class MapFiles : public ::testing::TestWithParam<MapCase> {
-protected:
+  protected:
     void SetUp() override {
         g.settings.scenario = GetParam().scenario;
         loadMapData(g);

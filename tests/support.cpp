@@ -1,7 +1,8 @@
 #include "tests/support.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "core/map_data.h"
 #include "ui/spiel_window.h"
@@ -34,7 +35,9 @@ void PlayFolder::remove(const std::string& name) {
     fs::remove(dir_ / real);
 }
 
-void BoardFixture::SetUp() { loadScenario(kWorld); }
+void BoardFixture::SetUp() {
+    loadScenario(kWorld);
+}
 
 void BoardFixture::loadScenario(int scenario) {
     resetGameState(g);

@@ -15,13 +15,13 @@ namespace velkor::test {
 // A fresh working directory holding copies of the shipped data files; the
 // previous working directory comes back afterwards.
 class PlayFolder {
-public:
+  public:
     PlayFolder();
     ~PlayFolder();
     std::filesystem::path path() const { return dir_; }
     void remove(const std::string& name);
 
-private:
+  private:
     std::filesystem::path dir_;
     std::filesystem::path previous_;
 };

@@ -42,15 +42,7 @@ Control countLabel(int kind) {
 }
 
 Control button(int left, int top, int width, const std::string& caption) {
-    Control c;
-    c.kind = ControlKind::kButton;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = 375;
-    c.caption = caption;
-    c.font = kSansBold;
-    return c;
+    return makeButton(left, top, width, 375, caption, kSansBold);
 }
 
 }  // namespace

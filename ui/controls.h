@@ -30,7 +30,17 @@ inline constexpr Rgb buttonFace{192, 192, 192};
 
 enum class Align { kLeft, kRight, kCenter };
 
-enum class ControlKind { kLabel, kImage, kButton, kPictureButton, kTextBox, kLine };
+enum class ControlKind {
+    kLabel,
+    kImage,
+    kButton,
+    kPictureButton,
+    kTextBox,
+    kLine,
+    kOptionButton,  // exclusive within its group
+    kCheckBox,
+    kFrame,  // a titled box drawn behind the controls that lie inside it
+};
 
 struct Font {
     std::string family;  // empty = the toolkit's default
@@ -67,8 +77,54 @@ struct Control {
     // Images: scale the picture to the control's size.
     bool stretch = false;
 
+    // Option buttons and check boxes: 1 = selected or ticked, 0 = not.
+    int value = 0;
+    // Option buttons: those with the same group are exclusive.
+    std::string group;
+    // Text boxes: a click into the box selects its whole text.
+    bool selectAllOnClick = false;
+
     bool operator==(const Control&) const = default;
 };
+
+// Builders for the designed layout of a window: a label that sizes itself to
+// its text, an image, a command button.
+inline Control makeLabel(int left, int top, std::string caption, Font font,
+                         Rgb fore = colour::black) {
+    Control c;
+    c.kind = ControlKind::kLabel;
+    c.left = left;
+    c.top = top;
+    c.caption = std::move(caption);
+    c.font = std::move(font);
+    c.foreColor = fore;
+    c.autoSize = true;
+    return c;
+}
+
+inline Control makeImage(int left, int top, int width, int height, std::string picture = {}) {
+    Control c;
+    c.kind = ControlKind::kImage;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(picture);
+    return c;
+}
+
+inline Control makeButton(int left, int top, int width, int height, std::string caption,
+                          Font font) {
+    Control c;
+    c.kind = ControlKind::kButton;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(caption);
+    c.font = std::move(font);
+    return c;
+}
 
 struct MenuCommand {
     std::string caption;

@@ -58,7 +58,9 @@ void onSpielClick(Session& s, SpielModel& w, Control& c) {
     }
 }
 
-bool isDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+bool isDigit(char32_t ch) {
+    return ch >= U'0' && ch <= U'9';
+}
 
 }  // namespace
 
@@ -76,9 +78,9 @@ void cmdOkClicked(Session& s) {
         if (isDigit(static_cast<unsigned char>(ch))) number = number * 10 + (ch - '0');
     g.enteredNumber = static_cast<std::int16_t>(number);
     if (number > g.numberLimit) {
-        s.platform.messageBox("Maximum" + numberText(g.numberLimit) +
-                                  (g.numberLimit == 1 ? " army !" : " armies !"),
-                              "Error", MsgIcon::kError, MsgButtons::kOk);
+        s.platform.messageBox(
+            "Maximum" + numberText(g.numberLimit) + (g.numberLimit == 1 ? " army !" : " armies !"),
+            "Error", MsgIcon::kError, MsgButtons::kOk);
     } else if (number == 0) {
         s.platform.messageBox("Zero entered !", "Error", MsgIcon::kError, MsgButtons::kOk);
     } else {
@@ -98,7 +100,7 @@ void onClick(Session& s, WindowModel& w, Control& c) {
 
 bool acceptsKey(Session& s, WindowModel& w, Control& c, char32_t ch) {
     if (&w == &s.w.spiel && &c == &s.w.spiel.ZahlArmeen) return isDigit(ch);
-    return true;
+    return w.acceptsKey(s, c, ch);
 }
 
 void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& text) {
@@ -112,6 +114,16 @@ void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& te
         return;
     }
     c.caption = text;
+    w.onControlText(s, c);
+}
+
+void onValueChanged(Session& s, WindowModel& w, Control& c, int value) {
+    if (c.kind == ControlKind::kOptionButton && value == 1)
+        for (auto& [name, other] : w.controls)
+            if (other != &c && other->kind == ControlKind::kOptionButton && other->group == c.group)
+                other->value = 0;
+    c.value = value;
+    w.onControlValue(s, c);
 }
 
 void onMenu(Session& s, WindowModel& w, MenuCommand& m) {

@@ -21,6 +21,10 @@ bool acceptsKey(Session& s, WindowModel& w, Control& c, char32_t ch);
 // The text of a text box after the user changed it.
 void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& text);
 
+// The user selected an option button (value 1) or ticked or unticked a
+// check box. Selecting an option clears the others of its group.
+void onValueChanged(Session& s, WindowModel& w, Control& c, int value);
+
 // A menu command was chosen.
 void onMenu(Session& s, WindowModel& w, MenuCommand& m);
 

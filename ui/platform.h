@@ -32,7 +32,7 @@ struct LocalTime {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Handles the events that are pending now (the window handlers run) and

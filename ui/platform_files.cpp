@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 std::vector<std::string> listMatching(const std::string& pattern) {
     std::vector<std::string> names;
@@ -67,7 +69,9 @@ std::vector<std::string> Platform::listFiles(const std::string& pattern) {
     return listMatching(pattern);
 }
 
-std::string Platform::findFile(const std::string& name) { return findFileIgnoringCase(name); }
+std::string Platform::findFile(const std::string& name) {
+    return findFileIgnoringCase(name);
+}
 
 bool Platform::deleteFile(const std::string& name) {
     const std::string real = findFile(name);

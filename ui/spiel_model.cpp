@@ -35,39 +35,20 @@ const Font kArmyFont{"Small Fonts", 6.75, false};
 
 Control label(int left, int top, const std::string& caption, const Font& font, Rgb fore,
               bool visible) {
-    Control c;
-    c.kind = ControlKind::kLabel;
-    c.left = left;
-    c.top = top;
-    c.caption = caption;
-    c.font = font;
-    c.foreColor = fore;
-    c.autoSize = true;
+    Control c = makeLabel(left, top, caption, font, fore);
     c.visible = visible;
     return c;
 }
 
 Control image(int left, int top, int w, int h, bool border, bool visible) {
-    Control c;
-    c.kind = ControlKind::kImage;
-    c.left = left;
-    c.top = top;
-    c.width = w;
-    c.height = h;
+    Control c = makeImage(left, top, w, h);
     c.border = border;
     c.visible = visible;
     return c;
 }
 
 Control button(int left, int top, int w, int h, const std::string& caption, bool visible) {
-    Control c;
-    c.kind = ControlKind::kButton;
-    c.left = left;
-    c.top = top;
-    c.width = w;
-    c.height = h;
-    c.caption = caption;
-    c.font = kSansBold;
+    Control c = makeButton(left, top, w, h, caption, kSansBold);
     c.visible = visible;
     return c;
 }

@@ -47,8 +47,8 @@ struct WindowModel {
     int clientHeight = 0;  // twips
     bool hasBackColor = false;
     Rgb backColor = colour::white;
-    std::string icon;              // picture file for the frame, empty = none
-    bool closeBox = true;          // frame with a close box
+    std::string icon;      // picture file for the frame, empty = none
+    bool closeBox = true;  // frame with a close box
     bool movable = true;
     bool showInTaskbar = true;
     Control* defaultButton = nullptr;  // pressed by Enter
@@ -68,6 +68,12 @@ struct WindowModel {
     virtual void onControlClick(Session&, Control&) {}
     // The frame's close box; windows without one never get it.
     virtual void onCloseBox(Session&) {}
+    // An option button or check box the user changed; `value` is already set.
+    virtual void onControlValue(Session&, Control&) {}
+    // Whether a typed character may enter one of the window's text boxes.
+    virtual bool acceptsKey(Session&, Control&, char32_t) { return true; }
+    // A text box's text after the user changed it; `caption` holds it already.
+    virtual void onControlText(Session&, Control&) {}
 
     std::string nameOf(const Control* c) const {
         for (auto& [n, p] : controls)
@@ -75,7 +81,7 @@ struct WindowModel {
         return {};
     }
 
-protected:
+  protected:
     Control& add(const std::string& name, Control& c) {
         controls.emplace_back(name, &c);
         return c;

@@ -3,7 +3,9 @@
 
 #include "ui/aussch_model.h"
 #include "ui/cards_model.h"
+#include "ui/flgwahl_model.h"
 #include "ui/intro_model.h"
+#include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
 #include "ui/spiel_model.h"
 
@@ -16,6 +18,8 @@ struct Windows {
     CardsModel cards;
     LuftlandeModel luftlande;
     AusschModel aussch;
+    KonfigModel konfig;
+    FlgWahlModel flgwahl;
 };
 
 }  // namespace velkor

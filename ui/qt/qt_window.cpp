@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -217,6 +220,34 @@ void QtWindow::build() {
                 w->setAutoFillBackground(true);
                 break;
             }
+            case ControlKind::kOptionButton:
+            case ControlKind::kCheckBox: {
+                QAbstractButton* b = nullptr;
+                if (control->kind == ControlKind::kOptionButton) {
+                    auto* r = new QRadioButton(canvas_);
+                    // The model keeps the options of a group exclusive, so
+                    // that a selection by the program and one by the user
+                    // look alike.
+                    r->setAutoExclusive(false);
+                    b = r;
+                } else {
+                    b = new QCheckBox(canvas_);
+                }
+                // `clicked` comes from the user only (mouse or space bar),
+                // never from setChecked.
+                QObject::connect(b, &QAbstractButton::clicked, frame_, [this, index](bool on) {
+                    if (!retired_) changeValue(controls_[index], on);
+                });
+                w = b;
+                break;
+            }
+            case ControlKind::kFrame: {
+                // Drawn behind the controls inside it, which lie on the
+                // canvas beside it; it takes no clicks of its own.
+                w = new QGroupBox(canvas_);
+                w->setAttribute(Qt::WA_TransparentForMouseEvents);
+                break;
+            }
         }
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
@@ -304,6 +335,13 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
         case ControlKind::kLine:
             applyLine(s);
+            break;
+        case ControlKind::kOptionButton:
+        case ControlKind::kCheckBox:
+            applyChoice(s);
+            break;
+        case ControlKind::kFrame:
+            applyFrame(s);
             break;
     }
     // A disabled picture keeps its look; the image just stops reporting clicks.
@@ -484,6 +522,34 @@ void QtWindow::applyLine(ControlSlot& s) {
     }
 }
 
+void QtWindow::applyChoice(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* b = static_cast<QAbstractButton*>(s.widget);
+    if (all || c.caption != old.caption) b->setText(captionText(c.caption));
+    // The widget may have been flipped by a click the model refused.
+    if (b->isChecked() != (c.value == 1)) b->setChecked(c.value == 1);
+    if (all || c.font != old.font) b->setFont(toFont(c.font, canvas_->font()));
+    if (all || c.foreColor != old.foreColor) setTextColor(b, QPalette::WindowText, c.foreColor);
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        b->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
+void QtWindow::applyFrame(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* g = static_cast<QGroupBox*>(s.widget);
+    if (all || c.caption != old.caption) g->setTitle(captionText(c.caption));
+    if (all || c.font != old.font) g->setFont(toFont(c.font, canvas_->font()));
+    if (all || c.foreColor != old.foreColor) setTextColor(g, QPalette::WindowText, c.foreColor);
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        g->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
 void QtWindow::show(bool modal) {
     render();
     const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -566,6 +632,16 @@ bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) press(*s);
         return true;
     }
+    if (s->model->kind == ControlKind::kTextBox && type != QEvent::KeyPress &&
+        s->model->selectAllOnClick) {
+        // The click selects the whole text, so that typing replaces it; the
+        // box must not place its cursor instead.
+        auto* e = static_cast<QLineEdit*>(s->widget);
+        if (!e->isEnabled()) return false;
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        return true;
+    }
     if (s->model->kind == ControlKind::kTextBox && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         char32_t ch = 0;
@@ -595,6 +671,23 @@ bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
         return !accepted;
     }
     return false;
+}
+
+void QtWindow::changeValue(ControlSlot& s, bool on) {
+    const Control& c = *s.model;
+    // An option cannot be unselected by clicking it again; a disabled one
+    // reports nothing.
+    const bool refused = !c.visible || !c.enabled || (c.kind == ControlKind::kOptionButton && !on);
+    if (!refused) {
+        ++context_.reporting;
+        onValueChanged(context_.session, model_, *s.model, on ? 1 : 0);
+        --context_.reporting;
+    }
+    if (retired_) return;
+    // A refused click must not leave the widget flipped; the other options
+    // of the group follow at the render.
+    static_cast<QAbstractButton*>(s.widget)->setChecked(s.model->value == 1);
+    render();
 }
 
 void QtWindow::press(ControlSlot& s) {

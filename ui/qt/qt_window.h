@@ -91,10 +91,14 @@ class QtWindow {
     void applyButton(ControlSlot& s);
     void applyTextBox(ControlSlot& s);
     void applyLine(ControlSlot& s);
+    void applyChoice(ControlSlot& s);
+    void applyFrame(ControlSlot& s);
     ControlSlot* slotOf(const QObject* widget);
     ControlSlot* slotOf(const Control* c);
     // Reports a click on a control, when it can be clicked at all.
     void press(ControlSlot& s);
+    // Reports that the user selected an option or ticked or unticked a box.
+    void changeValue(ControlSlot& s, bool on);
 
     WindowContext& context_;
     WindowModel& model_;

@@ -22,8 +22,7 @@ void forNeighbours(const GameState& g, int c, F f) {
 
 }  // namespace
 
-HumanBot::HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed)
-    : s_(s), p_(p), rng_(seed) {
+HumanBot::HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed) : s_(s), p_(p), rng_(seed) {
     p_.whenIdle = [this](WaitKind kind) { act(kind); };
     p_.answerQuestion = [this](const std::string&) -> std::optional<MsgResult> {
         return wantsAnotherGame ? MsgResult::kYes : MsgResult::kNo;
@@ -33,12 +32,23 @@ HumanBot::HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed)
 void HumanBot::act(WaitKind kind) {
     ++actions;
     switch (kind) {
-        case WaitKind::kAcknowledge: p_.pressOk(); break;
-        case WaitKind::kQuestion: answerQuestion(); break;
-        case WaitKind::kClick: clickCountry(); break;
-        case WaitKind::kNumber: enterNumber(); break;
-        case WaitKind::kDialog: pressDialogButton(); break;
-        case WaitKind::kPause: break;
+        case WaitKind::kAcknowledge:
+            p_.pressOk();
+            break;
+        case WaitKind::kQuestion:
+            answerQuestion();
+            break;
+        case WaitKind::kClick:
+            clickCountry();
+            break;
+        case WaitKind::kNumber:
+            enterNumber();
+            break;
+        case WaitKind::kDialog:
+            pressDialogButton();
+            break;
+        case WaitKind::kPause:
+            break;
     }
 }
 
@@ -178,10 +188,11 @@ void HumanBot::pressDialogButton() {
     WindowModel* dialog = p_.topDialog();
     if (!dialog) return;
     // Exchange when it may; accept offers; otherwise the first button shown.
-    for (const char* name : {"cmdTausch", "cmdOK", "cmdLLNein", "cmdNichtTausch"}) {
+    for (const char* name : {"cmdTausch", "cmdOK", "cmdStart", "cmdLLNein", "cmdNichtTausch"}) {
         Control* c = dialog->find(name);
         if (c && c->visible && c->enabled) {
-            if (std::string(name) == "cmdOK" && dialog->find("cmdLLNein") && !likesAirborne) continue;
+            if (std::string(name) == "cmdOK" && dialog->find("cmdLLNein") && !likesAirborne)
+                continue;
             p_.pressDialogButton(dialog->title, name);
             return;
         }

@@ -16,7 +16,7 @@ struct Session;
 class ScriptedPlatform;
 
 class HumanBot {
-public:
+  public:
     HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed);
 
     // Whether the bot tries airborne assaults when it may (on by default).
@@ -26,7 +26,7 @@ public:
 
     int actions = 0;
 
-private:
+  private:
     void act(WaitKind kind);
     void answerQuestion();
     void clickCountry();

@@ -10,12 +10,18 @@ namespace velkor {
 
 const char* waitKindName(WaitKind kind) {
     switch (kind) {
-        case WaitKind::kPause: return "pause";
-        case WaitKind::kQuestion: return "question";
-        case WaitKind::kAcknowledge: return "acknowledge";
-        case WaitKind::kClick: return "click";
-        case WaitKind::kNumber: return "number";
-        case WaitKind::kDialog: return "dialog";
+        case WaitKind::kPause:
+            return "pause";
+        case WaitKind::kQuestion:
+            return "question";
+        case WaitKind::kAcknowledge:
+            return "acknowledge";
+        case WaitKind::kClick:
+            return "click";
+        case WaitKind::kNumber:
+            return "number";
+        case WaitKind::kDialog:
+            return "dialog";
     }
     return "?";
 }
@@ -31,14 +37,26 @@ ScriptedPlatform::Action make(ScriptedPlatform::Action::Type type) {
 std::string describe(const ScriptedPlatform::Action& a) {
     using A = ScriptedPlatform::Action;
     switch (a.type) {
-        case A::kClickCountry: return "click country " + std::to_string(a.value);
-        case A::kClickImage: return "click image " + std::to_string(a.value);
-        case A::kPressOk: return "press OK";
-        case A::kAnswer: return a.value ? "answer yes" : "answer no";
-        case A::kNumber: return "type number '" + a.text + "'";
-        case A::kMenu: return "menu " + a.text;
-        case A::kMessageBox: return "message box answer";
-        case A::kDialogButton: return "dialog " + a.window + " button " + a.text;
+        case A::kClickCountry:
+            return "click country " + std::to_string(a.value);
+        case A::kClickImage:
+            return "click image " + std::to_string(a.value);
+        case A::kPressOk:
+            return "press OK";
+        case A::kAnswer:
+            return a.value ? "answer yes" : "answer no";
+        case A::kNumber:
+            return "type number '" + a.text + "'";
+        case A::kMenu:
+            return "menu " + a.text;
+        case A::kMessageBox:
+            return "message box answer";
+        case A::kDialogButton:
+            return "dialog " + a.window + " button " + a.text;
+        case A::kDialogValue:
+            return "dialog " + a.window + " " + a.text + " value " + std::to_string(a.value);
+        case A::kDialogText:
+            return "dialog " + a.window + " " + a.text + " text '" + a.typed + "'";
     }
     return "?";
 }
@@ -88,7 +106,9 @@ ScriptedPlatform& ScriptedPlatform::chooseMenu(const std::string& caption) {
     return *this;
 }
 
-ScriptedPlatform& ScriptedPlatform::closeBox() { return chooseMenu("close box"); }
+ScriptedPlatform& ScriptedPlatform::closeBox() {
+    return chooseMenu("close box");
+}
 
 ScriptedPlatform& ScriptedPlatform::answerMessageBox(MsgResult result) {
     Action a = make(Action::kMessageBox);
@@ -102,6 +122,27 @@ ScriptedPlatform& ScriptedPlatform::pressDialogButton(const std::string& windowT
     Action a = make(Action::kDialogButton);
     a.window = windowTitle;
     a.text = control;
+    script_.push_back(a);
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::setDialogValue(const std::string& windowTitle,
+                                                   const std::string& control, int value) {
+    Action a = make(Action::kDialogValue);
+    a.window = windowTitle;
+    a.text = control;
+    a.value = value;
+    script_.push_back(a);
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::typeDialogText(const std::string& windowTitle,
+                                                   const std::string& control,
+                                                   const std::string& text) {
+    Action a = make(Action::kDialogText);
+    a.window = windowTitle;
+    a.text = control;
+    a.typed = text;
     script_.push_back(a);
     return *this;
 }
@@ -155,22 +196,33 @@ void ScriptedPlatform::logChanges() {
     }
 }
 
-void ScriptedPlatform::processEvents() { logChanges(); }
+void ScriptedPlatform::processEvents() {
+    logChanges();
+}
 
 bool ScriptedPlatform::deliverable(const Action& a, WaitKind kind) const {
     switch (a.type) {
         case Action::kMenu:
             // The menu stays usable in every wait, once the main window is
-            // there to be clicked.
-            return session_ && std::find(openWindows.begin(), openWindows.end(),
-                                         &session_->w.spiel) != openWindows.end();
+            // there to be clicked, unless a modal dialog holds the input.
+            return session_ && modalWindows.empty() &&
+                   std::find(openWindows.begin(), openWindows.end(), &session_->w.spiel) !=
+                       openWindows.end();
         case Action::kClickCountry:
-        case Action::kClickImage: return kind == WaitKind::kClick;
-        case Action::kPressOk: return kind == WaitKind::kAcknowledge;
-        case Action::kAnswer: return kind == WaitKind::kQuestion;
-        case Action::kNumber: return kind == WaitKind::kNumber;
-        case Action::kDialogButton: return kind == WaitKind::kDialog;
-        case Action::kMessageBox: return false;
+        case Action::kClickImage:
+            return kind == WaitKind::kClick;
+        case Action::kPressOk:
+            return kind == WaitKind::kAcknowledge;
+        case Action::kAnswer:
+            return kind == WaitKind::kQuestion;
+        case Action::kNumber:
+            return kind == WaitKind::kNumber;
+        case Action::kDialogButton:
+        case Action::kDialogValue:
+        case Action::kDialogText:
+            return kind == WaitKind::kDialog;
+        case Action::kMessageBox:
+            return false;
     }
     return false;
 }
@@ -187,14 +239,19 @@ void ScriptedPlatform::deliver(const Action& a) {
         case Action::kClickCountry:
             onClick(s, w, w.img[s.g.settings.scenario == kEurope ? a.value + 42 : a.value]);
             break;
-        case Action::kClickImage: onClick(s, w, w.img[a.value]); break;
-        case Action::kPressOk: press(w, w.cmdWeiter, "cmdWeiter"); break;
+        case Action::kClickImage:
+            onClick(s, w, w.img[a.value]);
+            break;
+        case Action::kPressOk:
+            press(w, w.cmdWeiter, "cmdWeiter");
+            break;
         case Action::kAnswer:
             press(w, a.value ? w.cmdJa : w.cmdNein, a.value ? "cmdJa" : "cmdNein");
             break;
         case Action::kNumber: {
             Control& box = w.ZahlArmeen;
-            if (!box.visible) throw ScriptExhausted("script typed a number, but no number is asked");
+            if (!box.visible)
+                throw ScriptExhausted("script typed a number, but no number is asked");
             // Typing replaces a selected text, as after an error message.
             std::string text = box.selectAllRequested ? std::string{} : box.caption;
             box.selectAllRequested = box.focusRequested = false;
@@ -230,12 +287,65 @@ void ScriptedPlatform::deliver(const Action& a) {
             }
             throw ScriptExhausted("no open window " + a.window + " with " + a.text);
         }
-        case Action::kMessageBox: break;
+        case Action::kDialogValue: {
+            WindowModel& window = dialogNamed(a.window);
+            Control* c = window.find(a.text);
+            if (!c || (c->kind != ControlKind::kOptionButton && c->kind != ControlKind::kCheckBox))
+                throw ScriptExhausted("no option or check box " + a.text + " in " + a.window);
+            if (!c->visible || !c->enabled)
+                throw ScriptExhausted("script set " + a.text + ", which is not available");
+            // Clicking a selected option changes nothing.
+            if (c->kind == ControlKind::kOptionButton && c->value == 1) break;
+            onValueChanged(s, window, *c, a.value);
+            break;
+        }
+        case Action::kDialogText: {
+            WindowModel& window = dialogNamed(a.window);
+            Control* c = window.find(a.text);
+            if (!c || c->kind != ControlKind::kTextBox)
+                throw ScriptExhausted("no text box " + a.text + " in " + a.window);
+            if (!c->visible || !c->enabled)
+                throw ScriptExhausted("script typed into " + a.text + ", which is not available");
+            std::string text;
+            int length = 0;
+            for (std::size_t i = 0; i < a.typed.size();) {
+                // One UTF-8 character at a time.
+                const unsigned char lead = static_cast<unsigned char>(a.typed[i]);
+                const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                char32_t ch = n == 1 ? lead : lead & (0xFF >> (n + 1));
+                for (std::size_t k = 1; k < n && i + k < a.typed.size(); ++k)
+                    ch = (ch << 6) | (static_cast<unsigned char>(a.typed[i + k]) & 0x3F);
+                const std::string bytes = a.typed.substr(i, n);
+                i += n;
+                if (!acceptsKey(s, window, *c, ch)) continue;
+                if (c->maxLength > 0 && length >= c->maxLength) continue;
+                text += bytes;
+                ++length;
+            }
+            c->selectAllRequested = c->focusRequested = false;
+            onTextChanged(s, window, *c, text);
+            break;
+        }
+        case Action::kMessageBox:
+            break;
     }
+}
+
+WindowModel& ScriptedPlatform::dialogNamed(const std::string& title) {
+    for (WindowModel* window : openWindows)
+        if (window->title == title) return *window;
+    throw ScriptExhausted("no open window " + title);
 }
 
 void ScriptedPlatform::waitForEvents(double until, WaitKind kind) {
     logChanges();
+    if (kind == WaitKind::kDialog && acceptConfiguration && session_ &&
+        topDialog() == &session_->w.konfig &&
+        (script_.empty() || !deliverable(script_.front(), kind))) {
+        KonfigModel& k = session_->w.konfig;
+        onClick(*session_, k, *k.defaultButton);
+        return;
+    }
     if (keepLog) waits.push_back(waitKindName(kind));
     if (script_.empty() && kind != WaitKind::kPause && whenIdle) whenIdle(kind);
     if (!script_.empty() && deliverable(script_.front(), kind)) {
@@ -273,9 +383,12 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
     throw ScriptExhausted("no scripted answer to the question \"" + text + "\"");
 }
 
-void ScriptedPlatform::showWindow(WindowModel& w, bool) {
+void ScriptedPlatform::showWindow(WindowModel& w, bool modal) {
     if (std::find(openWindows.begin(), openWindows.end(), &w) == openWindows.end())
         openWindows.push_back(&w);
+    modalWindows.erase(std::remove(modalWindows.begin(), modalWindows.end(), &w),
+                       modalWindows.end());
+    if (modal) modalWindows.push_back(&w);
     if (keepLog) log.push_back("show " + w.title);
 }
 
@@ -287,6 +400,8 @@ WindowModel* ScriptedPlatform::topDialog() const {
 
 void ScriptedPlatform::closeWindow(WindowModel& w) {
     openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), &w), openWindows.end());
+    modalWindows.erase(std::remove(modalWindows.begin(), modalWindows.end(), &w),
+                       modalWindows.end());
     // The window is discarded: the next showing logs its texts afresh.
     shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
                                 [&](const auto& e) {

@@ -22,7 +22,7 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 class ScriptedPlatform : public Platform {
-public:
+  public:
     struct Action {
         enum Type {
             kClickCountry,  // a country of the scenario in play
@@ -33,6 +33,8 @@ public:
             kMenu,          // a menu command by name ("mnuNeuesSpiel") or "close box"
             kMessageBox,    // the answer to the next message box
             kDialogButton,  // a control of a dialog window, by window title and name
+            kDialogValue,   // select an option button or tick/untick a check box
+            kDialogText,    // click into a text box and type (replacing its text)
         };
         Type type;
         int value = 0;
@@ -40,6 +42,7 @@ public:
         std::string window;
         MsgResult result = MsgResult::kOk;
         bool viaEnter = false;
+        std::string typed;  // kDialogText
     };
 
     ScriptedPlatform() = default;
@@ -55,6 +58,13 @@ public:
     ScriptedPlatform& closeBox();
     ScriptedPlatform& answerMessageBox(MsgResult result);
     ScriptedPlatform& pressDialogButton(const std::string& windowTitle, const std::string& control);
+    // value 1 selects an option or ticks a check box, 0 unticks it.
+    ScriptedPlatform& setDialogValue(const std::string& windowTitle, const std::string& control,
+                                     int value);
+    // Clicks into the box, which selects its text, and types `text` (UTF-8)
+    // key by key through the box's key filter and maximum length.
+    ScriptedPlatform& typeDialogText(const std::string& windowTitle, const std::string& control,
+                                     const std::string& text);
     std::size_t actionsLeft() const { return script_.size(); }
 
     // When the script has nothing for an input wait: let the hour pass on
@@ -63,6 +73,10 @@ public:
     // A Yes/No message box without a scripted answer: answered Yes when set,
     // otherwise the game stops with ScriptExhausted.
     bool answerUnscriptedYes = false;
+    // When the game waits in the configuration dialog and the script has
+    // nothing for it, OK is pressed: the game runs with the configuration as
+    // it stands. Such a wait is not counted in `waits`.
+    bool acceptConfiguration = true;
 
     // A player that plays along: called when the game waits for input and
     // the script is empty; it may queue actions. Yes/No message boxes without
@@ -93,14 +107,18 @@ public:
     void beep() override { ++beeps; }
 
     std::vector<WindowModel*> openWindows;
+    // Those shown modally: while one is open, the main window's menu takes
+    // no input.
+    std::vector<WindowModel*> modalWindows;
     // The dialog the game shows on top, if any.
     WindowModel* topDialog() const;
     // Keeps the log from growing in long runs (the simulator).
     bool keepLog = true;
 
-private:
+  private:
     bool deliverable(const Action& a, WaitKind kind) const;
     void deliver(const Action& a);
+    WindowModel& dialogNamed(const std::string& title);
     void logChanges();
 
     Session* session_ = nullptr;
