@@ -65,9 +65,10 @@ Control line(int x1, int y1, int x2, int y2, Rgb colour, bool visible) {
     return c;
 }
 
-std::string twoDigits(int k) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", k);
+// A control name with its number: ("img", 7, 2) gives "img07".
+std::string numbered(const char* stem, int k, int digits = 1) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%s%0*d", stem, digits, k);
     return buf;
 }
 
@@ -85,8 +86,8 @@ SpielModel::SpielModel() {
     id = WindowId::kSpiel;
     reset();
     add("Karte", Karte);
-    for (int k = 1; k <= 84; ++k) add("img" + twoDigits(k), img[k]);
-    for (int k = 1; k <= 84; ++k) add("z" + twoDigits(k), z[k]);
+    for (int k = 1; k <= 84; ++k) add(numbered("img", k, 2), img[k]);
+    for (int k = 1; k <= 84; ++k) add(numbered("z", k, 2), z[k]);
     add("AmZug", AmZug);
     add("lblSpAmZug", lblSpAmZug);
     add("lblUeberschrift", lblUeberschrift);
@@ -96,17 +97,17 @@ SpielModel::SpielModel() {
     add("cmdWeiter", cmdWeiter);
     add("cmdJa", cmdJa);
     add("cmdNein", cmdNein);
-    for (int k = 1; k <= 4; ++k) add("cmdFlg" + std::to_string(k), cmdFlg[k]);
-    for (int k = 1; k <= 4; ++k) add("LSp" + std::to_string(k), LSp[k]);
-    for (int k = 1; k <= 4; ++k) add("lblSp" + std::to_string(k), lblSp[k]);
+    for (int k = 1; k <= 4; ++k) add(numbered("cmdFlg", k), cmdFlg[k]);
+    for (int k = 1; k <= 4; ++k) add(numbered("LSp", k), LSp[k]);
+    for (int k = 1; k <= 4; ++k) add(numbered("lblSp", k), lblSp[k]);
     add("lblLevel", lblLevel);
     add("lblLevelAktiv", lblLevelAktiv);
     add("LabelLaend", LabelLaend);
     add("lblLaender", lblLaender);
     add("lblArmLaend", lblArmLaend);
     add("Ln1", Ln1);
-    for (int k = 1; k <= 6; ++k) add("LabelKont" + std::to_string(k), LabelKont[k]);
-    for (int k = 1; k <= 6; ++k) add("Zahl" + std::to_string(k), Zahl[k]);
+    for (int k = 1; k <= 6; ++k) add(numbered("LabelKont", k), LabelKont[k]);
+    for (int k = 1; k <= 6; ++k) add(numbered("Zahl", k), Zahl[k]);
     add("lblArmKont", lblArmKont);
     add("Ln2", Ln2);
     add("LabelKarten", LabelKarten);
