@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "tests/qt/qt_app.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velkor {
@@ -18,14 +19,7 @@ namespace {
 
 class QtChoiceControls : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance()) return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "velkor_qt_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives until the process ends
-    }
+    static void SetUpTestSuite() { test::ensureQApplication(); }
 
     void SetUp() override {
         k.optScenWelt.value = 1;

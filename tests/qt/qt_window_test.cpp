@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "core/board.h"
+#include "tests/qt/qt_app.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velkor {
@@ -21,14 +22,7 @@ namespace {
 
 class QtWindowTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance()) return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "velkor_qt_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives until the process ends
-    }
+    static void SetUpTestSuite() { test::ensureQApplication(); }
 
     void SetUp() override {
         q.platform.showWindow(spiel(), false);
