@@ -10,8 +10,6 @@
 
 namespace velkor {
 
-// Reads the saved game chosen in the file manager (saved games).
-
 namespace {
 
 int throwSixDice(Session& s) {
