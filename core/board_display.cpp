@@ -106,7 +106,7 @@ void refreshStatusPanel(Session& s) {
     }
 
     // 5. The armies of this turn.
-    g.newArmies = static_cast<std::int16_t>(forCountries + bonusSum + g.cardArmies);
+    g.newArmies = static_cast<int>(forCountries + bonusSum + g.cardArmies);
 
     // 6. Names and the bonus sum.
     for (int line = 1; line <= 6; ++line) w.LabelKont[line].caption = g.continentNames[line];

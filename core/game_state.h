@@ -46,9 +46,10 @@ struct BorderPair {
     std::uint8_t to = 0;
 };
 
+// Keys are often army counts, so they are as wide as the armies.
 struct SortEntry {
-    std::int16_t item = 0;
-    std::int16_t key = 0;
+    std::int32_t item = 0;
+    std::int32_t key = 0;
 };
 
 // The twenty values kept in the settings file. Names are at most 15
@@ -83,12 +84,15 @@ struct GameState {
     Table<std::uint8_t, kCountries> countryOwner{};
     // armyTable[row][country]: row 1 holds the country numbers, row p + 1 the
     // armies of player p. Read a country's armies with armiesOn().
-    std::array<std::array<std::int16_t, kCountries + 1>, 6> armyTable{};
+    // Held 32 bits wide: in long games a country can collect more armies
+    // than 16 bits hold, and a count must never wrap round to negative.
+    // Files that store 16-bit counts clamp when they write.
+    std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTable{};
     Table<std::uint8_t, kCards> cardDeck{};
     int nextCard = 0;
     std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};  // [player][kind 1..4]
     Table<std::uint8_t, kPlayers> turnOrder{};
-    Table<std::int16_t, kPlayers> casualties{};
+    Table<std::int32_t, kPlayers> casualties{};
     Table<std::uint8_t, kPlayers> airborneLeft{};
 
     // ---- players' settings ----
@@ -106,7 +110,7 @@ struct GameState {
     int currentKind = 0;
     int cardEarned = 0;
     int cardArmies = 0;
-    std::int16_t newArmies = 0;
+    std::int32_t newArmies = 0;
     int canExchange = 0;
     int exchangeChosen = 0;
     std::int16_t exchangeCount = 0;
@@ -123,8 +127,8 @@ struct GameState {
     int attackFrom = 0;
     int attackTo = 0;
     int attackArmies = 0;
-    std::int16_t attackerArmies = 0;
-    std::int16_t defenderArmies = 0;
+    std::int32_t attackerArmies = 0;
+    std::int32_t defenderArmies = 0;
     Table<int, 3> attackerDice{};
     Table<int, 3> defenderDice{};
     int transferPossible = 0;
@@ -133,7 +137,7 @@ struct GameState {
     int eliminatedCount = 0;
     int gameOver = 0;
     Table<std::string, kPlayers> rankName;
-    Table<std::int16_t, kPlayers> rankCasualties{};
+    Table<std::int32_t, kPlayers> rankCasualties{};
 
     // ---- input fields, set only by the main window's handlers ----
     int clickedCountry = 0;
@@ -149,9 +153,9 @@ struct GameState {
 
     // ---- shared work tables ----
     Table<SortEntry, kSortEntries> sortTable{};
-    std::array<std::array<std::int16_t, kCountries + 1>, 6> armyTableCopy{};
+    std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTableCopy{};
     Table<std::uint8_t, 6> diceRolled{};
-    Table<std::int16_t, kCountries> deploymentPlan{};
+    Table<std::int32_t, kCountries> deploymentPlan{};
 
     // The computer opponent's work tables, private to it and cleared after
     // every decision it makes. They count in int: sums of armies outgrow 16
@@ -199,10 +203,10 @@ struct GameState {
 
     // ---- helpers that only read ----
     int powers() const { return settings.powers(); }
-    std::int16_t armiesOn(int country) const {
+    std::int32_t armiesOn(int country) const {
         return armyTable[countryOwner[country] + 1][country];
     }
-    std::int16_t& armiesRef(int country) { return armyTable[countryOwner[country] + 1][country]; }
+    std::int32_t& armiesRef(int country) { return armyTable[countryOwner[country] + 1][country]; }
 };
 
 // The numbers of a continent's countries: first..last, its name index and bonus.

@@ -51,7 +51,7 @@ void chooseAmongCandidates(GameState& g) {
 
     // 4. The source: most own armies, the lowest number among equals.
     for (int c = 1; c <= kCountries; ++c) {
-        g.sortTable[c].item = static_cast<std::int16_t>(c);
+        g.sortTable[c].item = static_cast<int>(c);
         g.sortTable[c].key = g.armyTable[me + 1][c];
     }
     sortEntries(g, kCountries, 1);
@@ -76,8 +76,8 @@ void chooseAmongCandidates(GameState& g) {
 
     // 6.
     for (int c = 1; c <= kCountries; ++c) {
-        g.sortTable[c].item = static_cast<std::int16_t>(c);
-        g.sortTable[c].key = static_cast<std::int16_t>(o[kPriority][c]);
+        g.sortTable[c].item = static_cast<int>(c);
+        g.sortTable[c].key = static_cast<int>(o[kPriority][c]);
     }
     sortEntries(g, kCountries, 1);
 

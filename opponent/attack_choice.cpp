@@ -22,7 +22,7 @@ bool deploys(int mode) {
 void takeOption(GameState& g, int a, int mode) {
     auto& o = g.attackOptions;
     const int from = g.borderPairs[a].from;
-    g.deploymentPlan[from] = static_cast<std::int16_t>(o[kAllotted][a]);
+    g.deploymentPlan[from] = static_cast<int>(o[kAllotted][a]);
     if (g.needTotal == 0) {
         for (int c = 1; c <= kMaxPairs; ++c) o[kAllotted][c] = 0;
         // A from country in a group numbered above 21 was rated without the
@@ -38,8 +38,7 @@ void takeOption(GameState& g, int a, int mode) {
             if (group == taken) continue;
             for (int c = 1; c <= kMaxPairs; ++c) {
                 if (o[kGroup][c] != group || o[kAllotted][c] <= 0) continue;
-                g.deploymentPlan[g.borderPairs[c].from] =
-                    static_cast<std::int16_t>(o[kAllotted][c]);
+                g.deploymentPlan[g.borderPairs[c].from] = static_cast<int>(o[kAllotted][c]);
                 for (int d = 1; d <= kMaxPairs; ++d)
                     if (o[kGroup][d] == group) o[kAllotted][d] = 0;
                 break;
@@ -85,7 +84,7 @@ void spreadByNeed(GameState& g, int mode) {
         }
     }
     for (int i = 1; i <= kCountries; ++i)
-        if (g.allotment[i] > 0) g.deploymentPlan[i] = static_cast<std::int16_t>(g.allotment[i]);
+        if (g.allotment[i] > 0) g.deploymentPlan[i] = static_cast<int>(g.allotment[i]);
 }
 
 }  // namespace
@@ -184,8 +183,8 @@ void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
 
     // 5. The sort is stable: equal scores keep the lower pair index first.
     for (int k = 1; k <= kMaxPairs; ++k) {
-        g.sortTable[k].item = static_cast<std::int16_t>(k);
-        g.sortTable[k].key = static_cast<std::int16_t>(o[kScore][k]);
+        g.sortTable[k].item = static_cast<int>(k);
+        g.sortTable[k].key = static_cast<int>(o[kScore][k]);
     }
     sortEntries(g, kMaxPairs, 1);
 

@@ -32,14 +32,14 @@ void moveArmies(Session& s) {
     for (int v = 1; v <= kCountries; ++v) {
         if (g.countryOwner[v] != me || g.outflow[v] <= 0) continue;
         if (!quiet) showMove(s, "Transfer from ", v, g.outflow[v]);
-        g.armyTable[me + 1][v] = static_cast<std::int16_t>(g.armyTable[me + 1][v] - g.outflow[v]);
+        g.armyTable[me + 1][v] = static_cast<int>(g.armyTable[me + 1][v] - g.outflow[v]);
         showArmies(s, v);
         if (!quiet) pauseWithEvents(s, 2);
     }
     for (int v = 1; v <= kCountries; ++v) {
         if (g.countryOwner[v] != me || g.inflow[v] <= 0) continue;
         if (!quiet) showMove(s, "Transfer to ", v, g.inflow[v]);
-        g.armyTable[me + 1][v] = static_cast<std::int16_t>(g.armyTable[me + 1][v] + g.inflow[v]);
+        g.armyTable[me + 1][v] = static_cast<int>(g.armyTable[me + 1][v] + g.inflow[v]);
         showArmies(s, v);
         if (!quiet) pauseWithEvents(s, 2);
     }

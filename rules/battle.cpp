@@ -24,8 +24,8 @@ struct Battle {
     // Losses of the current throw and of the whole battle.
     int attackerLoss = 0;
     int defenderLoss = 0;
-    std::int16_t attackerTotal = 0;
-    std::int16_t defenderTotal = 0;
+    int attackerTotal = 0;
+    int defenderTotal = 0;
 };
 
 void playIfSoundOn(Session& s, const char* file) {
@@ -106,11 +106,10 @@ void fightThrow(Session& s, Battle& b) {
     }
 
     // 3.
-    b.attackerTotal = static_cast<std::int16_t>(b.attackerTotal + b.attackerLoss);
-    b.defenderTotal = static_cast<std::int16_t>(b.defenderTotal + b.defenderLoss);
-    g.armiesRef(g.attackFrom) =
-        static_cast<std::int16_t>(g.armiesOn(g.attackFrom) - b.attackerLoss);
-    g.armiesRef(g.attackTo) = static_cast<std::int16_t>(g.armiesOn(g.attackTo) - b.defenderLoss);
+    b.attackerTotal = static_cast<int>(b.attackerTotal + b.attackerLoss);
+    b.defenderTotal = static_cast<int>(b.defenderTotal + b.defenderLoss);
+    g.armiesRef(g.attackFrom) = static_cast<int>(g.armiesOn(g.attackFrom) - b.attackerLoss);
+    g.armiesRef(g.attackTo) = static_cast<int>(g.armiesOn(g.attackTo) - b.defenderLoss);
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 
@@ -199,9 +198,8 @@ void fightBattle(Session& s) {
 
     // 7. Both sides' losses count, whoever won.
     const int attacker = g.countryOwner[g.attackFrom];
-    g.casualties[attacker] = static_cast<std::int16_t>(g.casualties[attacker] + b.attackerTotal);
-    g.casualties[b.defender] =
-        static_cast<std::int16_t>(g.casualties[b.defender] + b.defenderTotal);
+    g.casualties[attacker] = static_cast<int>(g.casualties[attacker] + b.attackerTotal);
+    g.casualties[b.defender] = static_cast<int>(g.casualties[b.defender] + b.defenderTotal);
 
     // 8. The result.
     setBattlePanelLayout(s, 1);
@@ -255,7 +253,7 @@ void fightBattle(Session& s) {
     }
 
     // 14. - 15. What is left on the attacking country, and the move in.
-    g.attackerArmies = static_cast<std::int16_t>(g.attackerArmies - b.attackerTotal);
+    g.attackerArmies = static_cast<int>(g.attackerArmies - b.attackerTotal);
     occupyCountry(s);
 
     // 16. The whole world in one hand ends the game.

@@ -105,7 +105,7 @@ void capitulate(Session& s) {
 
     // 8. Only the armies of these exchanges; countries and continents were
     // paid for at the start of the turn.
-    g.newArmies = static_cast<std::int16_t>(g.cardArmies);
+    g.newArmies = static_cast<int>(g.cardArmies);
     g.cardArmies = 0;
 
     // 9. The computer deploys through the turn cycle, even with nothing to

@@ -46,7 +46,7 @@ void dealCountries(Session& s) {
 void placeFirstArmies(Session& s) {
     GameState& g = s.g;
     for (int c = 1; c <= kCountries; ++c) {
-        g.armyTable[1][c] = static_cast<std::int16_t>(c);
+        g.armyTable[1][c] = static_cast<int>(c);
         for (int p = 1; p <= kPlayers; ++p) g.armyTable[p + 1][c] = 0;
         const int owner = g.countryOwner[c];
         if (owner >= 1 && owner <= kPlayers) g.armyTable[owner + 1][c] = 1;

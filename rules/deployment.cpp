@@ -49,7 +49,7 @@ void deployNewArmies(Session& s) {
         }
         const int country = g.clickedCountry;
         if (g.countryOwner[country] == g.currentPlayer) {
-            g.armiesRef(country) = static_cast<std::int16_t>(g.armiesOn(country) + number);
+            g.armiesRef(country) = static_cast<int>(g.armiesOn(country) + number);
             showArmies(s, country);
             remaining -= number;
         } else {
@@ -84,7 +84,7 @@ void showComputerDeployment(Session& s) {
         if (k <= 0) continue;
         w.lblEingabe.caption =
             numberText(k) + (k == 1 ? "  army ---> " : "  armies ---> ") + g.countryNames[c] + " ";
-        if (player) row[c] = static_cast<std::int16_t>(row[c] + k);
+        if (player) row[c] = static_cast<int>(row[c] + k);
         drawCountry(s, c);
         pauseWithEvents(s, 2);
         total -= k;

@@ -17,7 +17,7 @@ void throwDice(Session& s, int side, int n) {
     GameState& g = s.g;
     rollDice(s, n);
     // Places not thrown keep the key 0 and so sort to the end.
-    for (int k = 1; k <= 3; ++k) g.sortTable[k] = {static_cast<std::int16_t>(k), g.diceRolled[k]};
+    for (int k = 1; k <= 3; ++k) g.sortTable[k] = {static_cast<int>(k), g.diceRolled[k]};
     sortEntries(g, 3, 1);
     Table<int, 3>& dice = side == 1 ? g.attackerDice : g.defenderDice;
     for (int k = 1; k <= 3; ++k) dice[k] = g.sortTable[k].key;

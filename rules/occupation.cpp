@@ -59,8 +59,8 @@ void occupyCountry(Session& s) {
     const int conqueror = g.countryOwner[g.attackFrom];
     g.armyTable[g.countryOwner[g.attackTo] + 1][g.attackTo] = 0;
     g.countryOwner[g.attackTo] = static_cast<std::uint8_t>(conqueror);
-    g.armiesRef(g.attackFrom) = static_cast<std::int16_t>(g.armiesOn(g.attackFrom) - n);
-    g.armiesRef(g.attackTo) = static_cast<std::int16_t>(n);
+    g.armiesRef(g.attackFrom) = static_cast<int>(g.armiesOn(g.attackFrom) - n);
+    g.armiesRef(g.attackTo) = static_cast<int>(n);
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 

@@ -61,7 +61,7 @@ void runStartEditor(Session& s) {
 
     // Setup.
     // 1.
-    for (int c = 1; c <= kCountries; ++c) g.armyTable[1][c] = static_cast<std::int16_t>(c);
+    for (int c = 1; c <= kCountries; ++c) g.armyTable[1][c] = static_cast<int>(c);
     int free = kCountries;
     // 2. A game saved while the editor ran: what was placed stays.
     if (g.placementUnfinished != 0) {
@@ -130,8 +130,7 @@ void runStartEditor(Session& s) {
         while (!askNumber(s, 9999)) {
         }
         // 6.
-        g.armyTable[leader + 1][c] =
-            static_cast<std::int16_t>(g.armyTable[leader + 1][c] + g.enteredNumber);
+        g.armyTable[leader + 1][c] = static_cast<int>(g.armyTable[leader + 1][c] + g.enteredNumber);
         showArmies(s, c);
         --free;
         // 7.

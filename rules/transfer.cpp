@@ -147,8 +147,8 @@ void transferArmies(Session& s) {
     w.lblEingabe.visible = false;
     w.ZahlArmeen.visible = false;
     const int n = g.enteredNumber;
-    g.armiesRef(source) = static_cast<std::int16_t>(g.armiesOn(source) - n);
-    g.armiesRef(destination) = static_cast<std::int16_t>(g.armiesOn(destination) + n);
+    g.armiesRef(source) = static_cast<int>(g.armiesOn(source) - n);
+    g.armiesRef(destination) = static_cast<int>(g.armiesOn(destination) + n);
     showArmies(s, source);
     showArmies(s, destination);
 }

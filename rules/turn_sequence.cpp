@@ -81,8 +81,8 @@ void rollTurnSequence(Session& s) {
 
     // 4. The stable sort leaves the slots not in play behind, in slot order.
     for (int k = 1; k <= kPlayers; ++k) {
-        g.sortTable[k].item = static_cast<std::int16_t>(k);
-        g.sortTable[k].key = static_cast<std::int16_t>(total[k]);
+        g.sortTable[k].item = static_cast<int>(k);
+        g.sortTable[k].key = static_cast<int>(total[k]);
     }
     sortEntries(g, kPlayers, 1);
     for (int p = 1; p <= kPlayers; ++p)

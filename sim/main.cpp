@@ -177,12 +177,12 @@ void readPosition(Sim& sim, const sim::Json& p) {
         const std::string where = "country " + std::to_string(c);
         g.countryOwner[c] =
             static_cast<std::uint8_t>(owners[c - 1].integer("owner of " + where, 1, powers));
-        g.armyTable[1][c] = static_cast<std::int16_t>(c);
+        g.armyTable[1][c] = static_cast<int>(c);
         g.armyTable[g.countryOwner[c] + 1][c] =
-            static_cast<std::int16_t>(armies[c - 1].integer("armies on " + where, 1, 9999));
+            static_cast<int>(armies[c - 1].integer("armies on " + where, 1, 9999));
     }
     g.exchangeArmies = static_cast<int>(p.at("exchangeArmies").integer("exchangeArmies", 0, 9999));
-    g.newArmies = static_cast<std::int16_t>(p.at("newArmies").integer("newArmies", 0, 9999));
+    g.newArmies = static_cast<int>(p.at("newArmies").integer("newArmies", 0, 9999));
     const auto& left = array("airborneLeft", 4);
     for (int k = 1; k <= 4; ++k)
         g.airborneLeft[k] = static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));
@@ -261,8 +261,8 @@ int battle(int argc, char** argv) {
         }
         g.countryOwner[33] = 2;
         g.armyTable[2][33] = 0;
-        g.armyTable[2][1] = static_cast<std::int16_t>(attackers + 1);
-        g.armyTable[3][33] = static_cast<std::int16_t>(defenders);
+        g.armyTable[2][1] = static_cast<int>(attackers + 1);
+        g.armyTable[3][33] = static_cast<int>(defenders);
         g.casualties = {};
         g.cardsHeld = {};
         g.cardEarned = 1;  // no card to deal: only the battle counts here
@@ -271,8 +271,8 @@ int battle(int argc, char** argv) {
         g.attackFrom = 1;
         g.attackTo = 33;
         g.attackArmies = attackers;
-        g.attackerArmies = static_cast<std::int16_t>(attackers + 1);
-        g.defenderArmies = static_cast<std::int16_t>(defenders);
+        g.attackerArmies = static_cast<int>(attackers + 1);
+        g.defenderArmies = static_cast<int>(defenders);
         g.airborneAttack = 0;
         fightBattle(s);
         if (g.countryOwner[33] == 1) ++conquered;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/board.h"
+#include "rules/rules.h"
+#include "tests/board_invariants.h"
 #include "tests/support.h"
 
 namespace velkor {
@@ -110,6 +112,21 @@ TEST_F(BoardDisplay, BattleLayoutsLendTheContinentLinesAndGiveThemBack) {
         EXPECT_EQ(t.w.LabelKont[k], designed.LabelKont[k]) << k;
         EXPECT_EQ(t.w.Zahl[k], designed.Zahl[k]) << k;
     }
+}
+
+TEST_F(BoardDisplay, ArmyCountsBeyondSixteenBitsNeverWrap) {
+    // Long games between computers pile up tens of thousands of armies.
+    std::array<int, 43> owners{};
+    owners.fill(2);
+    owners[5] = 1;
+    setOwners(owners);
+    g.currentPlayer = 1;
+    g.armyTable[2][5] = 30000;
+    g.deploymentPlan[5] = 5000;
+    showComputerDeployment(s);
+    EXPECT_EQ(g.armiesOn(5), 35000);
+    EXPECT_TRUE(test::boardIsSound(g));
+    EXPECT_EQ(t.w.z[5].caption, "5000");
 }
 
 TEST_F(BoardDisplay, ShowLevelColoursActiveAndInactive) {
