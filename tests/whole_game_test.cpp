@@ -22,7 +22,7 @@ struct GameResult {
 };
 
 GameResult playHumansOnly(int powers, int scenario, int airborne, int blitzkrieg,
-                          std::uint32_t seed) {
+                          std::uint32_t seed, int startSituation = 2) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
@@ -30,6 +30,7 @@ GameResult playHumansOnly(int powers, int scenario, int airborne, int blitzkrieg
     g.settings.scenario = scenario;
     g.settings.airborne = airborne;
     g.settings.blitzkrieg = blitzkrieg;
+    g.settings.startSituation = startSituation;
     g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
     t.session.fixedSeed = seed;
     saveSettings(t.session);  // Main reads the configuration from the file
@@ -95,6 +96,15 @@ TEST(WholeGame, FourHumansWithEliminationsCapitulationAndAirborneAssaults) {
     for (int p = 1; p <= kPlayers; ++p) assaults += 3 - r.airborneLeft[p];
     EXPECT_GT(assaults, 0);
     EXPECT_GT(countLines(r.log, "Your contingent is at the moment"), 0);
+}
+
+TEST(WholeGame, ThreeHumansPlaceTheirCountriesByHandAndPlayToTheEnd) {
+    const GameResult r = playHumansOnly(3, kWorld, 0, 0, 77, 1);
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_EQ(countLines(r.log, "lblUeberschrift: Start Situation Editor"), 1);
+    EXPECT_EQ(countLines(r.log, "lblUeberschrift: Ready for combat... !"), 1);
+    EXPECT_EQ(r.log.back(), "msgbox New game or quit VELKOR ?: Start a new game ?");
+    EXPECT_EQ(countLines(r.log, "Time to retire"), 1);
 }
 
 }  // namespace
