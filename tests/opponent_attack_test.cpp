@@ -361,11 +361,16 @@ TEST_F(OpponentChoice, AirborneAssaultsByPriorityFromTheStrongestCountry) {
     // of the big player 3; everything else lies out of reach by land.
     struct Case {
         const char* what;
-        std::initializer_list<test::Holding> extra;
+        std::vector<test::Holding> extra;
         int level;
         int newArmies;
         int airborneTo;  // 0 = the ordinary attack 1 -> 2 stays
     };
+    // Player 4 holds all of 39..42; one own country in every other range
+    // keeps player 3 from holding one whole.
+    const std::vector<test::Holding> computerHoldsAustralia = {{39, 4, 1}, {40, 4, 1}, {41, 4, 1},
+                                                               {42, 4, 1}, {5, 4, 1},  {13, 2, 1},
+                                                               {20, 2, 1}, {26, 2, 1}, {38, 2, 1}};
     const Case cases[] = {
         {"a power of one country", {{30, 4, 5}}, kMedium, 0, 30},
         // 15 / 10 = 1.5 gives margin 2; 15 / 11 gives 1.
@@ -388,45 +393,9 @@ TEST_F(OpponentChoice, AirborneAssaultsByPriorityFromTheStrongestCountry) {
          kMedium,
          0,
          39},
-        {"computer's whole range, easy, 40 new armies",
-         {{39, 4, 1},
-          {40, 4, 1},
-          {41, 4, 1},
-          {42, 4, 1},
-          {5, 4, 1},
-          {13, 2, 1},
-          {20, 2, 1},
-          {26, 2, 1},
-          {38, 2, 1}},
-         kEasy,
-         40,
-         39},
-        {"computer's whole range, easy, 39 new armies",
-         {{39, 4, 1},
-          {40, 4, 1},
-          {41, 4, 1},
-          {42, 4, 1},
-          {5, 4, 1},
-          {13, 2, 1},
-          {20, 2, 1},
-          {26, 2, 1},
-          {38, 2, 1}},
-         kEasy,
-         39,
-         0},
-        {"computer's whole range, medium",
-         {{39, 4, 1},
-          {40, 4, 1},
-          {41, 4, 1},
-          {42, 4, 1},
-          {5, 4, 1},
-          {13, 2, 1},
-          {20, 2, 1},
-          {26, 2, 1},
-          {38, 2, 1}},
-         kMedium,
-         40,
-         0},
+        {"computer's whole range, easy, 40 new armies", computerHoldsAustralia, kEasy, 40, 39},
+        {"computer's whole range, easy, 39 new armies", computerHoldsAustralia, kEasy, 39, 0},
+        {"computer's whole range, medium", computerHoldsAustralia, kMedium, 40, 0},
     };
     for (const Case& c : cases) {
         SetUp();

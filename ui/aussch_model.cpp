@@ -47,35 +47,11 @@ void AusschModel::reset() {
     movable = true;
     showInTaskbar = true;
 
-    imgClock = Control{};
-    imgClock.kind = ControlKind::kImage;
-    imgClock.caption = "02.ico";
-    imgClock.left = 120;
-    imgClock.top = 120;
-    imgClock.width = 480;
-    imgClock.height = 480;
-
-    lblTitle = Control{};
-    lblTitle.left = 840;
-    lblTitle.top = 120;
-    lblTitle.autoSize = true;
-    lblTitle.foreColor = colour::yellow;
-    lblTitle.font = {"Times New Roman", 15.75, true};
-
+    imgClock = makeImage(120, 120, 480, 480, "02.ico");
+    lblTitle = makeLabel(840, 120, "", {"Times New Roman", 15.75, true}, colour::yellow);
     // Under the clock and the title, wide enough for the longest line.
-    lblDescription = Control{};
-    lblDescription.left = 240;
-    lblDescription.top = 900;
-    lblDescription.autoSize = true;
-    lblDescription.foreColor = colour::yellow;
-    lblDescription.font = {"MS Sans Serif", 8.25, true};
-
-    cmdOK = Control{};
-    cmdOK.kind = ControlKind::kButton;
-    cmdOK.caption = "OK";
-    cmdOK.width = kOkWidth;
-    cmdOK.height = kOkHeight;
-    cmdOK.left = kWidth - kOkWidth - 360;
+    lblDescription = makeLabel(240, 900, "", {"MS Sans Serif", 8.25, true}, colour::yellow);
+    cmdOK = makeButton(kWidth - kOkWidth - 360, 0, kOkWidth, kOkHeight, "OK", {});
     defaultButton = &cmdOK;
     cancelButton = nullptr;
 

@@ -33,34 +33,16 @@ void LuftlandeModel::reset() {
     cancelButton = nullptr;
 
     // The picture is read from its file every time the dialog opens.
-    imgLL = Control{};
-    imgLL.kind = ControlKind::kImage;
-    imgLL.caption = "03.gif";
-    imgLL.left = 240;
-    imgLL.top = 120;
-    imgLL.width = 435;
-    imgLL.height = 615;
+    imgLL = makeImage(240, 120, 435, 615, "03.gif");
     imgLL.border = true;
     imgLL.stretch = true;
 
     // Eight lines have to fit beside the picture, the longest of them about
     // seventy characters: the plain small dialog font keeps them inside.
-    lblText = Control{};
-    lblText.kind = ControlKind::kLabel;
-    lblText.left = 1200;
-    lblText.top = 240;
-    lblText.autoSize = true;
-    lblText.font = {"MS Sans Serif", 8.25, false};
+    lblText = makeLabel(1200, 240, "", {"MS Sans Serif", 8.25, false});
 
-    cmdOK = Control{};
-    cmdOK.kind = ControlKind::kButton;
-    cmdOK.caption = "OK";
-    cmdOK.left = 2085;
-    cmdOK.top = 2040;
-    cmdOK.width = 1455;
-    cmdOK.height = 375;
     // "No airborne assault !" only fits its button in the plain font.
-    cmdOK.font = {"MS Sans Serif", 8.25, false};
+    cmdOK = makeButton(2085, 2040, 1455, 375, "OK", {"MS Sans Serif", 8.25, false});
 
     cmdLLNein = cmdOK;
     cmdLLNein.caption = "No airborne assault !";
