@@ -26,6 +26,7 @@ void resetGameState(GameState& g) {
     GameState fresh;
     fresh.settings = g.settings;
     fresh.settingsAsRead = g.settingsAsRead;
+    fresh.settingForm = g.settingForm;
     fresh.configuredLevel = g.configuredLevel;
     fresh.startMode = g.startMode;
     fresh.introShown = g.introShown;
@@ -36,6 +37,22 @@ void resetGameState(GameState& g) {
     fresh.cardPicture = g.cardPicture;
     for (int p = 1; p <= kPlayers; ++p) fresh.airborneLeft[p] = 3;
     g = std::move(fresh);
+}
+
+BoardMove::BoardMove(GameState& state) : g(state), outermost(!state.boardMoving) {
+    if (!outermost) return;
+    SettledBoard& b = g.boardBeforeMove;
+    b.countryOwner = g.countryOwner;
+    b.armyTable = g.armyTable;
+    b.cardsHeld = g.cardsHeld;
+    b.casualties = g.casualties;
+    b.eliminatedCount = g.eliminatedCount;
+    b.rankName = g.rankName;
+    g.boardMoving = true;
+}
+
+BoardMove::~BoardMove() {
+    if (outermost) g.boardMoving = false;
 }
 
 void sortEntries(GameState& g, int count, int order) {

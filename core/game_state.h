@@ -73,6 +73,31 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// The forms a saved game stores a setting in, behind its type code: one byte
+// for a value as read from the settings file, two bytes for one set by a
+// control of the configuration or flag dialog; a value read from a saved game
+// keeps the form it had there.
+inline constexpr int kFormByte = 17;
+inline constexpr int kFormInteger = 2;
+struct SettingForms {
+    int powers = kFormByte;
+    Table<int, kPlayers> kind{0, kFormByte, kFormByte, kFormByte, kFormByte};
+    Table<int, kPlayers> flag{0, kFormByte, kFormByte, kFormByte, kFormByte};
+    bool operator==(const SettingForms&) const = default;
+};
+
+// The board as it stood before a move that spans pauses began (a battle with
+// its occupation, the computer's transfer): a game saved during the move is
+// saved as this board, so that no army is lost or created on the way.
+struct SettledBoard {
+    Table<std::uint8_t, kCountries> countryOwner{};
+    std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTable{};
+    std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};
+    Table<std::int32_t, kPlayers> casualties{};
+    int eliminatedCount = 0;
+    Table<std::string, kPlayers> rankName;
+};
+
 struct GameState {
     // ---- map of the scenario in play ----
     Table<std::string, kCountries> countryNames;
@@ -98,6 +123,7 @@ struct GameState {
     // ---- players' settings ----
     Settings settings;
     Settings settingsAsRead;
+    SettingForms settingForm;
     int configuredLevel = kMedium;
     // The war flags as picture file names ("08.gif" ...), loaded once per
     // player; the window caches the decoded pictures by name.
@@ -200,6 +226,9 @@ struct GameState {
     int humanCount = 0;
     int creditedLevel = 0;
     int levelShown = 0;
+    // Set while a move that spans pauses is under way; see SettledBoard.
+    bool boardMoving = false;
+    SettledBoard boardBeforeMove;
 
     // ---- helpers that only read ----
     int powers() const { return settings.powers(); }
@@ -225,6 +254,17 @@ inline constexpr std::array<ContinentRange, 6> continentTable{{
     {27, 38, 4, 7},
     {39, 42, 6, 2},
 }};
+
+// Marks the start and the end of a move that spans pauses; see SettledBoard.
+// Moves do not nest: the outermost one counts.
+struct BoardMove {
+    explicit BoardMove(GameState& g);
+    ~BoardMove();
+    BoardMove(const BoardMove&) = delete;
+    BoardMove& operator=(const BoardMove&) = delete;
+    GameState& g;
+    bool outermost;
+};
 
 // The range (0..5 index into continentTable) a country belongs to.
 int rangeOf(int country);

@@ -1,6 +1,8 @@
 // Settings file, saved games, recorder, replay and hall of fame.
 #pragma once
 
+#include <string>
+
 namespace velkor {
 
 struct Session;
@@ -8,8 +10,19 @@ struct Session;
 void loadSettings(Session& s);
 void saveSettings(Session& s);
 
-// Reads the saved game chosen in the file manager into the game state.
-void loadSavedGame(Session& s);
+// "Save current game": writes the running game to MMDDhhmm.SVD / .SVE, named
+// after the moment of saving. A failed write is reported and leaves an
+// older file of that name as it was.
+void saveGame(Session& s);
+
+// Reads the saved game chosen in the file manager into the game state. A
+// file that cannot be read is reported in a message box; nothing changes
+// then and the result is false.
+bool loadSavedGame(Session& s);
+
+// Whether `fileName` holds a saved game that can be loaded; when not, the
+// player is told so in a message box.
+bool checkSavedGame(Session& s, const std::string& fileName);
 
 void createHallOfFame(Session& s);
 void enterResult(Session& s);

@@ -1,9 +1,96 @@
+// Saving the running game and reading it back.
+#include <cctype>
+#include <vector>
+
+#include "core/board.h"
+#include "core/session.h"
+#include "files/atomic_file.h"
 #include "files/files.h"
+#include "files/saved_game_file.h"
 
 namespace velkor {
 
-// Stand-in until saved games are read back: the game in memory is the one
-// that was read.
-void loadSavedGame(Session&) {}
+namespace {
+
+void tellCannotRead(Session& s, const std::string& fileName) {
+    s.platform.messageBox("The saved game " + fileName + " cannot be read !", "Error",
+                          MsgIcon::kError, MsgButtons::kOk);
+}
+
+// The saved game in `fileName`, or nothing when it is missing or damaged.
+bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game) {
+    const std::string onDisk = s.platform.findFile(fileName);
+    std::vector<std::uint8_t> bytes;
+    if (onDisk.empty() || !readFileBytes(onDisk, kLongestSavedGame, bytes)) return false;
+    const SavedGameRead read = decodeSavedGame(bytes);
+    if (!read.ok()) return false;
+    game = read.game;
+    return true;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    if (s.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char a = s[s.size() - tail.size() + i];
+        const char b = tail[i];
+        if (std::toupper(static_cast<unsigned char>(a)) != b) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void saveGame(Session& s) {
+    GameState& g = s.g;
+    // 1. and 4. The turn order is rotated in the copy that is written; the
+    // game in memory keeps its own.
+    const SavedGame game = savedGameOf(g);
+    // 2. A second save within the same minute replaces the first.
+    const LocalTime t = s.platform.localTime();
+    const std::string name =
+        savedGameFileName(t.month, t.day, t.hour, t.minute, g.settings.scenario);
+    const std::string onDisk = s.platform.findFile(name);
+    // 3.
+    if (!writeFileAtomically(onDisk.empty() ? name : onDisk, encodeSavedGame(game))) {
+        s.platform.messageBox("The game cannot be saved in " + name + " !", "Error",
+                              MsgIcon::kError, MsgButtons::kOk);
+        return;
+    }
+    s.w.spiel.mnuGesSpieleLaden.enabled = true;
+    s.w.spiel.mnuGesSpieleLoeschen.enabled = true;
+}
+
+bool checkSavedGame(Session& s, const std::string& fileName) {
+    SavedGame game;
+    if (readSavedGame(s, fileName, game)) return true;
+    tellCannotRead(s, fileName);
+    return false;
+}
+
+bool loadSavedGame(Session& s) {
+    GameState& g = s.g;
+    // 1. All or nothing: a damaged file changes nothing.
+    SavedGame game;
+    if (!readSavedGame(s, g.selectedFile, game)) {
+        tellCannotRead(s, g.selectedFile);
+        return false;
+    }
+    // The scenario is the one the extension names.
+    if (endsWith(g.selectedFile, ".SVD")) g.settings.scenario = kWorld;
+    if (endsWith(g.selectedFile, ".SVE")) g.settings.scenario = kEurope;
+    applySavedGame(game, g);
+    // 2.
+    loadFlagPictures(s);
+    // 3. Saved while the countries were placed by hand.
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.countryOwner[c] == 0) g.placementUnfinished = 1;
+    // 4. Every owned country holds at least one army.
+    for (int c = 1; c <= kCountries; ++c) {
+        const int owner = g.countryOwner[c];
+        if (owner >= 1 && owner <= kPlayers && g.armyTable[owner + 1][c] == 0)
+            g.armyTable[owner + 1][c] = 1;
+    }
+    return true;
+}
 
 }  // namespace velkor

@@ -25,6 +25,9 @@ void moveArmies(Session& s) {
     SpielModel& w = s.w.spiel;
     const int me = g.currentPlayer;
     const bool quiet = g.settings.blitzkrieg == 1;
+    // The armies leave their senders a while before they arrive; a game
+    // saved meanwhile keeps them where they stood.
+    const BoardMove move(g);
     if (!quiet) {
         w.lblUeberschrift.visible = true;
         w.lblEingabe.visible = true;

@@ -153,6 +153,9 @@ void fightBattle(Session& s) {
     // The switch may be flipped from the menu while the battle runs; the
     // battle keeps the display it started with, the next one takes the new.
     const bool blitzkrieg = g.settings.blitzkrieg == 1;
+    // Until the conquered country is occupied the board is between two
+    // states; a game saved meanwhile is saved as it stood before the battle.
+    const BoardMove move(g);
 
     // 1. The two sides, as they stand at the start.
     g.capitulationDue = 0;

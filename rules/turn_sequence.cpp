@@ -44,6 +44,7 @@ void rereadSavedGame(Session& s) {
     const auto kinds = g.settings.kind;
     const auto flags = g.settings.flag;
     const auto names = g.settings.name;
+    const SettingForms forms = g.settingForm;
 
     loadSavedGame(s);
 
@@ -52,6 +53,8 @@ void rereadSavedGame(Session& s) {
     g.settings.kind = kinds;
     g.settings.flag = flags;
     g.settings.name = names;
+    g.settingForm.kind = forms.kind;
+    g.settingForm.flag = forms.flag;
     loadFlagPictures(s);
 }
 

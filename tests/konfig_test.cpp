@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "core/program.h"
+#include "files/atomic_file.h"
+#include "files/saved_game_file.h"
 #include "tests/support.h"
 #include "ui/spiel_window.h"
 
@@ -39,6 +41,24 @@ struct Konfig : ::testing::Test {
         EXPECT_EQ(p.topDialog(), nullptr) << "the dialog is closed after OK";
     }
     void ok() { p.pressDialogButton(kKonfig, "cmdStart"); }
+
+    // A saved game of the players in memory, chosen for loading.
+    void chooseSavedGame(const std::string& name) {
+        SavedGame game;
+        game.powersMinusOne = g.settings.powersMinusOne;
+        game.kind = g.settings.kind;
+        game.flag = g.settings.flag;
+        game.name = g.settings.name;
+        for (int c = 1; c <= kCountries; ++c) {
+            const int owner = c % g.settings.powers() + 1;
+            game.countryOwner[c] = static_cast<std::uint8_t>(owner);
+            game.armyTable[1][c] = c;
+            game.armyTable[owner + 1][c] = 1;
+        }
+        game.cardDeck.fill(1);
+        ASSERT_TRUE(writeFileAtomically(name, encodeSavedGame(game)));
+        g.selectedFile = name;
+    }
 
     std::vector<std::uint8_t> settingsFile() {
         std::ifstream in("VELKOR03.INI", std::ios::binary);
@@ -248,6 +268,7 @@ TEST_F(Konfig, FlagChoiceShowsTheSlotsFlagsAndTakesTheLastOneClicked) {
 
 TEST_F(Konfig, LoadedGameLocksItsSituationAndNeverWritesTheSettings) {
     g.startMode = 1;
+    chooseSavedGame("03141435.SVD");
     const auto before = settingsFile();
     run({[&] {
         for (const Control* c :
@@ -266,10 +287,25 @@ TEST_F(Konfig, LoadedGameLocksItsSituationAndNeverWritesTheSettings) {
 
     // The locked options take no clicks.
     g.startMode = 1;
+    chooseSavedGame("03141436.SVD");
     p.acceptConfiguration = false;
     p.whenIdle = nullptr;
     p.setDialogValue(kKonfig, "optScenEur", 1);
     EXPECT_THROW(showKonfig(s), ScriptExhausted);
+}
+
+TEST_F(Konfig, ASavedGameThatCannotBeReadGivesWayToANewGame) {
+    g.startMode = 1;
+    g.selectedFile = "03141435.SVD";  // not there
+    run({[&] {
+        EXPECT_TRUE(k.optScenEur.enabled);
+        EXPECT_TRUE(k.cmdStandard.enabled);
+        ok();
+    }});
+    EXPECT_EQ(g.startMode, 0);
+    EXPECT_EQ(
+        test::linesStartingWith(p.log, "msgbox Error"),
+        (std::vector<std::string>{"msgbox Error: The saved game 03141435.SVD cannot be read !"}));
 }
 
 TEST(KonfigInMain, FourHumansChosenInTheDialogPlayTheGameAndAreWritten) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velkor {
 
@@ -39,7 +40,8 @@ enum class ControlKind {
     kLine,
     kOptionButton,  // exclusive within its group
     kCheckBox,
-    kFrame,  // a titled box drawn behind the controls that lie inside it
+    kFrame,     // a titled box drawn behind the controls that lie inside it
+    kListView,  // a list of text items, one or several of them selected
 };
 
 struct Font {
@@ -83,6 +85,12 @@ struct Control {
     std::string group;
     // Text boxes: a click into the box selects its whole text.
     bool selectAllOnClick = false;
+
+    // List views: the items' texts (shown as plain text), the indexes of the
+    // selected ones in ascending order, and whether several may be selected.
+    std::vector<std::string> items;
+    std::vector<int> selected;
+    bool multiSelect = false;
 
     bool operator==(const Control&) const = default;
 };

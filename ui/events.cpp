@@ -1,5 +1,7 @@
 #include "ui/events.h"
 
+#include <algorithm>
+
 #include "core/session.h"
 #include "core/turn_cycle.h"
 #include "ui/main_window_events.h"
@@ -124,6 +126,16 @@ void onValueChanged(Session& s, WindowModel& w, Control& c, int value) {
                 other->value = 0;
     c.value = value;
     w.onControlValue(s, c);
+}
+
+void onListSelection(Session& s, WindowModel& w, Control& c, std::vector<int> selected) {
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    // Only indexes of items there are; one at most in a single-choice list.
+    std::erase_if(selected, [&](int i) { return i < 0 || i >= static_cast<int>(c.items.size()); });
+    if (!c.multiSelect && selected.size() > 1) selected.erase(selected.begin() + 1, selected.end());
+    c.selected = std::move(selected);
+    w.onControlClick(s, c);
 }
 
 void onMenu(Session& s, WindowModel& w, MenuCommand& m) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/window_model.h"
 
@@ -24,6 +25,10 @@ void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& te
 // The user selected an option button (value 1) or ticked or unticked a
 // check box. Selecting an option clears the others of its group.
 void onValueChanged(Session& s, WindowModel& w, Control& c, int value);
+
+// The user clicked an item of a list view; `selected` holds the indexes now
+// selected. The window hears of it as a click on the list.
+void onListSelection(Session& s, WindowModel& w, Control& c, std::vector<int> selected);
 
 // A menu command was chosen.
 void onMenu(Session& s, WindowModel& w, MenuCommand& m);

@@ -55,6 +55,7 @@ void powersSelected(Session& s, int powersMinusOne) {
     enableSlot(k, 3, powersMinusOne >= 2);
     enableSlot(k, 4, powersMinusOne >= 3);
     s.g.settings.powersMinusOne = powersMinusOne;
+    s.g.settingForm.powers = kFormInteger;
 }
 
 void setSwitchesEnabled(KonfigModel& k, bool enabled) {
@@ -96,8 +97,10 @@ void openKonfig(Session& s) {
     // 1.
     loadFlagPictures(s);
     // 2. A loaded game keeps its scenario, powers and start situation.
+    // A saved game that cannot be read (the player has been told) gives way
+    // to a new game.
+    if (g.startMode == 1 && !loadSavedGame(s)) g.startMode = 0;
     setSwitchesEnabled(k, g.startMode == 0);
-    if (g.startMode == 1) loadSavedGame(s);
     // 3.
     for (int slot = 1; slot <= kPlayers; ++slot) showFlag(s, slot);
     showSettings(s);
@@ -203,6 +206,7 @@ void konfigValueChanged(Session& s, Control& c) {
     for (int slot = 1; slot <= kPlayers; ++slot) {
         if (&c == &k.optSpM[slot]) set.kind[slot] = kHuman;
         if (&c == &k.optSpC[slot]) set.kind[slot] = kComputer;
+        if (&c == &k.optSpM[slot] || &c == &k.optSpC[slot]) g.settingForm.kind[slot] = kFormInteger;
     }
 }
 
@@ -210,8 +214,9 @@ void applyStandardValues(Session& s) {
     GameState& g = s.g;
     KonfigModel& k = s.w.konfig;
     SpielModel& w = s.w.spiel;
-    // 1. The defaults of a first start.
+    // 1. The defaults of a first start, set by a control of the dialog.
     g.settings = Settings{};
+    for (int slot = 1; slot <= kPlayers; ++slot) g.settingForm.flag[slot] = kFormInteger;
     // 2.
     w.Karte.caption = "01.gif";
     w.mnuAufzchngAn.checked = true;
@@ -242,6 +247,7 @@ void flagChosen(Session& s, int flag) {
     const int slot = s.w.flgwahl.flagSlot;
     if (slot < 1 || slot > kPlayers) return;
     g.settings.flag[slot] = flag;
+    g.settingForm.flag[slot] = kFormInteger;
     const std::string picture = flagFile(slot, flag, g.settings.scenario);
     if (!picture.empty()) g.flagPicture[slot] = picture;
     showFlag(s, slot);

@@ -1,6 +1,7 @@
 #include "ui/menu_commands.h"
 
 #include "core/session.h"
+#include "files/file_manager.h"
 #include "files/files.h"
 #include "rules/rules.h"
 #include "ui/spiel_window.h"
@@ -68,6 +69,21 @@ void runMenuCommand(Session& s, PendingCommand command) {
                 startRecord(s);
             else
                 closeRecordIfStarted(s);
+            return;
+        case PendingCommand::kSpielSpeichern:
+            saveGame(s);
+            return;
+        case PendingCommand::kGesSpieleLaden:
+            loadSavedGames(s);
+            return;
+        case PendingCommand::kGesSpieleLoeschen:
+            deleteSavedGames(s);
+            return;
+        case PendingCommand::kAufzchngZeigen:
+            showGameRecords(s);
+            return;
+        case PendingCommand::kAufzchngLoeschen:
+            deleteGameRecords(s);
             return;
         case PendingCommand::kZeigeKarten:
             showConquerCards(s);

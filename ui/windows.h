@@ -3,6 +3,7 @@
 
 #include "ui/aussch_model.h"
 #include "ui/cards_model.h"
+#include "ui/dateimanag_model.h"
 #include "ui/flgwahl_model.h"
 #include "ui/intro_model.h"
 #include "ui/konfig_model.h"
@@ -20,6 +21,7 @@ struct Windows {
     AusschModel aussch;
     KonfigModel konfig;
     FlgWahlModel flgwahl;
+    DateimanagModel dateimanag;
 };
 
 }  // namespace velkor

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -248,6 +250,17 @@ void QtWindow::build() {
                 w->setAttribute(Qt::WA_TransparentForMouseEvents);
                 break;
             }
+            case ControlKind::kListView: {
+                auto* l = new QListWidget(canvas_);
+                l->setTextElideMode(Qt::ElideNone);
+                // Only the user's selections are reported: render() blocks
+                // the signals while it applies the model's.
+                QObject::connect(l, &QListWidget::itemSelectionChanged, frame_, [this, index] {
+                    if (!retired_) changeSelection(controls_[index]);
+                });
+                w = l;
+                break;
+            }
         }
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
@@ -342,6 +355,9 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
         case ControlKind::kFrame:
             applyFrame(s);
+            break;
+        case ControlKind::kListView:
+            applyList(s);
             break;
     }
     // A disabled picture keeps its look; the image just stops reporting clicks.
@@ -548,6 +564,47 @@ void QtWindow::applyFrame(ControlSlot& s) {
     if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
         c.height != old.height)
         g->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
+void QtWindow::applyList(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* l = static_cast<QListWidget*>(s.widget);
+    const QSignalBlocker quiet(l);
+    if (all || c.items != old.items) {
+        l->clear();
+        // QListWidgetItem shows its text as it is, never as markup.
+        for (const std::string& item : c.items) l->addItem(captionText(item));
+    }
+    if (all || c.multiSelect != old.multiSelect)
+        l->setSelectionMode(c.multiSelect ? QAbstractItemView::ExtendedSelection
+                                          : QAbstractItemView::SingleSelection);
+    if (all || c.items != old.items || c.selected != old.selected) {
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(std::find(c.selected.begin(), c.selected.end(), i) !=
+                                    c.selected.end());
+    }
+    if (all || c.font != old.font) l->setFont(toFont(c.font, canvas_->font()));
+    if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
+        setBackColor(l, QPalette::Base, c.hasBackColor, c.backColor);
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        l->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
+void QtWindow::changeSelection(ControlSlot& s) {
+    const Control& c = *s.model;
+    if (!c.visible || !c.enabled) return;
+    auto* l = static_cast<QListWidget*>(s.widget);
+    std::vector<int> selected;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected()) selected.push_back(i);
+    ++context_.reporting;
+    onListSelection(context_.session, model_, *s.model, selected);
+    --context_.reporting;
+    if (retired_) return;
+    render();
 }
 
 void QtWindow::show(bool modal) {

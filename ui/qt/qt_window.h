@@ -93,12 +93,15 @@ class QtWindow {
     void applyLine(ControlSlot& s);
     void applyChoice(ControlSlot& s);
     void applyFrame(ControlSlot& s);
+    void applyList(ControlSlot& s);
     ControlSlot* slotOf(const QObject* widget);
     ControlSlot* slotOf(const Control* c);
     // Reports a click on a control, when it can be clicked at all.
     void press(ControlSlot& s);
     // Reports that the user selected an option or ticked or unticked a box.
     void changeValue(ControlSlot& s, bool on);
+    // Reports the items the user selected in a list view.
+    void changeSelection(ControlSlot& s);
 
     WindowContext& context_;
     WindowModel& model_;

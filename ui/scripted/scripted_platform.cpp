@@ -57,6 +57,8 @@ std::string describe(const ScriptedPlatform::Action& a) {
             return "dialog " + a.window + " " + a.text + " value " + std::to_string(a.value);
         case A::kDialogText:
             return "dialog " + a.window + " " + a.text + " text '" + a.typed + "'";
+        case A::kDialogSelect:
+            return "dialog " + a.window + " " + a.text + " item '" + a.typed + "'";
     }
     return "?";
 }
@@ -147,6 +149,18 @@ ScriptedPlatform& ScriptedPlatform::typeDialogText(const std::string& windowTitl
     return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::selectListItem(const std::string& windowTitle,
+                                                   const std::string& control,
+                                                   const std::string& item, bool add) {
+    Action a = make(Action::kDialogSelect);
+    a.window = windowTitle;
+    a.text = control;
+    a.typed = item;
+    a.value = add ? 1 : 0;
+    script_.push_back(a);
+    return *this;
+}
+
 // ---- the clock ----
 
 LocalTime ScriptedPlatform::localTime() {
@@ -168,7 +182,10 @@ void ScriptedPlatform::logChanges() {
     auto watch = [&](const WindowModel& w, const std::string& name, const Control& c) {
         auto it = std::find_if(shown_.begin(), shown_.end(),
                                [&](const auto& e) { return e.first == &c; });
-        const std::string text = c.visible ? c.caption : std::string{};
+        std::string text = c.visible ? c.caption : std::string{};
+        // A list shows its items, one after the other.
+        if (c.kind == ControlKind::kListView && c.visible)
+            for (const std::string& item : c.items) text += (text.empty() ? "" : " | ") + item;
         if (it == shown_.end()) {
             shown_.emplace_back(&c, std::string{});
             it = shown_.end() - 1;
@@ -191,7 +208,8 @@ void ScriptedPlatform::logChanges() {
             continue;
         }
         for (auto& [name, c] : w->controls)
-            if (c->kind == ControlKind::kLabel || c->kind == ControlKind::kButton)
+            if (c->kind == ControlKind::kLabel || c->kind == ControlKind::kButton ||
+                c->kind == ControlKind::kListView)
                 watch(*w, name, *c);
     }
 }
@@ -220,6 +238,7 @@ bool ScriptedPlatform::deliverable(const Action& a, WaitKind kind) const {
         case Action::kDialogButton:
         case Action::kDialogValue:
         case Action::kDialogText:
+        case Action::kDialogSelect:
             return kind == WaitKind::kDialog;
         case Action::kMessageBox:
             return false;
@@ -324,6 +343,32 @@ void ScriptedPlatform::deliver(const Action& a) {
             }
             c->selectAllRequested = c->focusRequested = false;
             onTextChanged(s, window, *c, text);
+            break;
+        }
+        case Action::kDialogSelect: {
+            WindowModel& window = dialogNamed(a.window);
+            Control* c = window.find(a.text);
+            if (!c || c->kind != ControlKind::kListView)
+                throw ScriptExhausted("no list view " + a.text + " in " + a.window);
+            if (!c->visible || !c->enabled)
+                throw ScriptExhausted("script clicked into " + a.text + ", which is not available");
+            const auto it = std::find(c->items.begin(), c->items.end(), a.typed);
+            if (it == c->items.end())
+                throw ScriptExhausted("no item '" + a.typed + "' in " + a.window + "." + a.text);
+            const int index = static_cast<int>(it - c->items.begin());
+            std::vector<int> selected;
+            if (a.value == 1 && c->multiSelect) {
+                // Ctrl and a click toggle the item.
+                selected = c->selected;
+                const auto at = std::find(selected.begin(), selected.end(), index);
+                if (at == selected.end())
+                    selected.push_back(index);
+                else
+                    selected.erase(at);
+            } else {
+                selected = {index};
+            }
+            onListSelection(s, window, *c, selected);
             break;
         }
         case Action::kMessageBox:

@@ -35,6 +35,7 @@ class ScriptedPlatform : public Platform {
             kDialogButton,  // a control of a dialog window, by window title and name
             kDialogValue,   // select an option button or tick/untick a check box
             kDialogText,    // click into a text box and type (replacing its text)
+            kDialogSelect,  // click an item of a list view, alone or added (Ctrl)
         };
         Type type;
         int value = 0;
@@ -65,6 +66,10 @@ class ScriptedPlatform : public Platform {
     // key by key through the box's key filter and maximum length.
     ScriptedPlatform& typeDialogText(const std::string& windowTitle, const std::string& control,
                                      const std::string& text);
+    // Clicks the item with the text `item` in a list view; with `add` the
+    // click is held with Ctrl and adds the item to those selected.
+    ScriptedPlatform& selectListItem(const std::string& windowTitle, const std::string& control,
+                                     const std::string& item, bool add = false);
     std::size_t actionsLeft() const { return script_.size(); }
 
     // When the script has nothing for an input wait: let the hour pass on
