@@ -221,6 +221,84 @@ TEST(SavedGameInPlay, ASaveDuringManualPlacementResumesInTheEditor) {
     EXPECT_EQ(log.back(), "msgbox Velkor: Quit VELKOR ?");
 }
 
+TEST_F(SavedGames, ASaveDuringABattleKeepsTheBoardAsItStoodBeforeIt) {
+    // Alaska's 31 armies take N.W. Territory; the game is saved while its
+    // result is shown, when the conquered country stands empty.
+    g.settings.powersMinusOne = 1;
+    g.settings.blitzkrieg = 1;
+    test::setBoard(g, 2, {{1, 1, 31}, {2, 2, 1}, {3, 1, 2}});
+    g.casualties = {0, 4, 6, 0, 0};
+    g.currentPlayer = 1;
+    g.currentKind = kHuman;
+    g.attackFrom = 1;
+    g.attackTo = 2;
+    g.attackArmies = 30;
+    g.attackerArmies = 31;
+    g.defenderArmies = 1;
+    const auto owners = g.countryOwner;
+    const auto armies = g.armyTable;
+    const auto casualties = g.casualties;
+    bool saved = false;
+    p.whenIdle = [&](WaitKind kind) {
+        if (kind == WaitKind::kAcknowledge && !saved) {
+            saved = true;
+            EXPECT_EQ(g.armiesOn(2), 0) << "the moment between the battle and the occupation";
+            p.chooseMenu("Save current game").pressOk();
+        } else if (kind == WaitKind::kNumber) {
+            p.typeNumber("5");
+        }
+    };
+    fightBattle(s);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(g.countryOwner[2], 1) << "the battle itself went on";
+    EXPECT_FALSE(g.boardMoving);
+
+    const SavedGame game = onlySavedGame();
+    EXPECT_EQ(game.countryOwner, owners);
+    EXPECT_EQ(game.armyTable, armies);
+    EXPECT_EQ(game.casualties, casualties);
+}
+
+TEST(SavedGameInPlay, ALoadedThreePowerGameAfterAnEliminationPlaysAtEasy) {
+    test::PlayFolder folder;
+    test::ScriptedSession t;
+    GameState& g = t.g;
+    g.settings.powersMinusOne = 2;
+    g.settings.level = kHard;
+    g.settings.kind = {0, kHuman, kComputer, kComputer, kComputer};
+    g.introShown = 1;
+    saveSettings(t.session);
+    // The third general is out; the first two hold the map.
+    SavedGame game;
+    game.powersMinusOne = 2;
+    game.kind = g.settings.kind;
+    game.flag = g.settings.flag;
+    game.name = g.settings.name;
+    for (int c = 1; c <= kCountries; ++c) {
+        const int owner = c % 2 + 1;
+        game.countryOwner[c] = static_cast<std::uint8_t>(owner);
+        game.armyTable[1][c] = c;
+        game.armyTable[owner + 1][c] = 2;
+    }
+    game.cardDeck.fill(2);
+    game.eliminatedCount = 1;
+    game.rankName[3] = g.settings.name[3];
+    game.turnOrder = {0, 2, 3, 1, 0};
+    ASSERT_TRUE(writeFileAtomically("03141435.SVD", encodeSavedGame(game)));
+    g.startMode = 1;
+    g.selectedFile = "03141435.SVD";
+    t.platform.whenIdle = [&](WaitKind) {
+        EXPECT_EQ(g.creditedLevel, kEasy);
+        EXPECT_EQ(g.settings.level, kEasy);
+        EXPECT_EQ(t.w.lblLevelAktiv.caption, "Level inactive");
+        EXPECT_EQ(t.w.lblLevel.caption, "Level: hard");
+        t.platform.whenIdle = nullptr;
+        t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
+    };
+    EXPECT_EQ(runProgram(t.session), 0);
+    EXPECT_EQ(t.platform.actionsLeft(), 0u);
+}
+
 // ---- the file manager ----
 
 struct FileManager : test::BoardFixture {
