@@ -401,6 +401,36 @@ TEST_F(FileManager, CancelLeavesTheRunningGameAlone) {
     EXPECT_EQ(p.log.back(), "msgbox Load game ?: Quit the current game ?");
 }
 
+TEST(SavedGameInPlay, ShowingARecordRestartsMainForItsReplay) {
+    test::PlayFolder folder;
+    test::ScriptedSession t;
+    t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
+    t.g.introShown = 1;
+    saveSettings(t.session);
+    touch("01020304.HST");
+    touch("01020304.SPL");
+    t.platform.chooseMenu("Show game records")
+        .selectListItem("File manager", "ListView", "01/02  03:04 hrs")
+        .pressDialogButton("File manager", "cmdAction")
+        .answerMessageBox(MsgResult::kYes);
+    int games = 0;
+    t.platform.whenIdle = [&](WaitKind) {
+        // The game after the replay starts afresh.
+        ++games;
+        EXPECT_EQ(t.g.startMode, 0);
+        t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
+    };
+    EXPECT_EQ(runProgram(t.session), 0);
+    EXPECT_EQ(games, 1);
+    EXPECT_EQ(t.g.selectedFile, "01020304.SPL");
+    const auto& log = t.platform.log;
+    EXPECT_EQ(
+        test::linesStartingWith(log, "msgbox Show game record ?: Quit the current game ?").size(),
+        1u);
+    // The game, the replay, the next game.
+    EXPECT_EQ(test::linesStartingWith(log, "show Velkor v3.1").size(), 3u);
+}
+
 // ---- a whole game ----
 
 TEST(SavedGameInPlay, SavedInRoundTwoThenLoadedAndPlayedToTheEnd) {
