@@ -294,6 +294,27 @@ TEST_F(Konfig, LoadedGameLocksItsSituationAndNeverWritesTheSettings) {
     EXPECT_THROW(showKonfig(s), ScriptExhausted);
 }
 
+TEST_F(Konfig, ASavedGameStoresEachSettingInTheFormItWasLastSetIn) {
+    // Slot 2's flag is chosen in the flag dialog; the others stay as read.
+    run({[&] {
+        p.pressDialogButton(kKonfig, "cmdFlg2");
+        p.pressDialogButton(kFlgWahl, "cmdFlg4");
+        p.pressDialogButton(kFlgWahl, "cmdStart");
+        ok();
+    }});
+    EXPECT_EQ(g.settingForm.flag, (Table<int, kPlayers>{0, 17, 2, 17, 17}));
+    const std::vector<std::uint8_t> bytes = encodeSavedGame(savedGameOf(g));
+    auto word = [&](std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); };
+    // The dialog selected the powers and the kinds as it opened: two bytes.
+    EXPECT_EQ(word(0), 2);
+    for (std::size_t at = 4; at < 20; at += 4) EXPECT_EQ(word(at), 2);
+    EXPECT_EQ(word(20), 17);
+    EXPECT_EQ(bytes[22], g.settings.flag[1]);
+    EXPECT_EQ(word(23), 2);
+    EXPECT_EQ(word(25), 4);
+    EXPECT_EQ(word(27), 17);
+}
+
 TEST_F(Konfig, ASavedGameThatCannotBeReadGivesWayToANewGame) {
     g.startMode = 1;
     g.selectedFile = "03141435.SVD";  // not there
