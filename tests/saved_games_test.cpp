@@ -299,6 +299,54 @@ TEST(SavedGameInPlay, ALoadedThreePowerGameAfterAnEliminationPlaysAtEasy) {
     EXPECT_EQ(t.platform.actionsLeft(), 0u);
 }
 
+TEST(SavedGameInPlay, NamesAndFlagsChangedForALoadedGameOutliveTheSecondReading) {
+    test::PlayFolder folder;
+    test::ScriptedSession t;
+    GameState& g = t.g;
+    g.settings.powersMinusOne = 1;
+    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
+    g.introShown = 1;
+    saveSettings(t.session);
+    SavedGame game;
+    game.powersMinusOne = 1;
+    game.kind = g.settings.kind;
+    game.flag = g.settings.flag;
+    game.name = g.settings.name;
+    for (int c = 1; c <= kCountries; ++c) {
+        const int owner = c % 2 + 1;
+        game.countryOwner[c] = static_cast<std::uint8_t>(owner);
+        game.armyTable[1][c] = c;
+        game.armyTable[owner + 1][c] = 3;
+    }
+    game.cardDeck.fill(3);
+    game.turnOrder = {0, 2, 1, 3, 4};
+    ASSERT_TRUE(writeFileAtomically("03141435.SVD", encodeSavedGame(game)));
+    g.startMode = 1;
+    g.selectedFile = "03141435.SVD";
+    t.platform.typeDialogText("Velkor Configuration", "Sp1", "Zed")
+        .pressDialogButton("Velkor Configuration", "cmdFlg2")
+        .pressDialogButton("Choice of war flags", "cmdFlg4")
+        .pressDialogButton("Choice of war flags", "cmdStart");
+    int acknowledged = 0;
+    t.platform.whenIdle = [&](WaitKind kind) {
+        ASSERT_EQ(kind, WaitKind::kAcknowledge);
+        if (++acknowledged < 2) {
+            t.platform.pressOk();
+            return;
+        }
+        // The stored order, shown without dice, with the names as changed.
+        EXPECT_EQ(t.w.lblSp[1].caption, "1    Lord Hestwick");
+        EXPECT_EQ(t.w.lblSp[2].caption, "2    Zed");
+        EXPECT_EQ(g.settings.flag[2], 4);
+        EXPECT_EQ(g.settingForm.flag[2], kFormInteger);
+        EXPECT_EQ(g.turnOrder, (Table<std::uint8_t, kPlayers>{0, 2, 1, 3, 4}));
+        t.platform.whenIdle = nullptr;
+        t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
+    };
+    EXPECT_EQ(runProgram(t.session), 0);
+    EXPECT_EQ(acknowledged, 2);
+}
+
 // ---- the file manager ----
 
 struct FileManager : test::BoardFixture {
