@@ -128,6 +128,7 @@ void onValueChanged(Session& s, WindowModel& w, Control& c, int value) {
 
 void onMenu(Session& s, WindowModel& w, MenuCommand& m) {
     if (&w != &s.w.spiel || !m.enabled) return;
+    if (const Menu* menu = w.menuOf(&m); menu && !menu->enabled) return;
     const PendingCommand command = commandFor(s.w.spiel, m);
     if (command != PendingCommand::kNone) s.pending = command;
 }

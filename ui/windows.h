@@ -8,6 +8,7 @@
 #include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
 #include "ui/spiel_model.h"
+#include "ui/spielstd_model.h"
 
 namespace velkor {
 
@@ -20,6 +21,7 @@ struct Windows {
     AusschModel aussch;
     KonfigModel konfig;
     FlgWahlModel flgwahl;
+    SpielstdModel spielstd;
 };
 
 }  // namespace velkor

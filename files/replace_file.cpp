@@ -1,0 +1,37 @@
+// The file is replaced, never written over from byte 0: a write cut short
+// (a full disk, a crash) can then never mix new bytes with old ones, and
+// whoever reads the file sees either the old contents or the new.
+#include "files/replace_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
+namespace velkor {
+
+bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    // In the same folder, so that the rename never crosses file systems.
+    const std::string temporary = name + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) return false;
+    bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+#if __has_include(<unistd.h>)
+    // The new contents must be on the disk before they take the old ones' place.
+    written = written && ::fsync(::fileno(out)) == 0;
+#endif
+    written = std::fclose(out) == 0 && written;
+    std::error_code ec;
+    if (written) std::filesystem::rename(temporary, name, ec);
+    if (!written || ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velkor
