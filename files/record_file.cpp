@@ -315,4 +315,25 @@ RecordFilesRead readRecordFiles(const std::filesystem::path& headerFile,
     return out;
 }
 
+RecordFilesRead readRecord(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const int scenario = recordScenarioOf(name);
+    const bool isSnapshotFile = upperCase(file.extension().string()).rfind(".H", 0) == 0;
+    const std::string header = name.substr(0, 8) + (scenario == kEurope ? ".SPE" : ".SPL");
+    const std::string snapshots = recordSnapshotName(name, scenario);
+    // The file beside `file` of the given name, in whatever letter case.
+    auto beside = [&](const std::string& wanted) {
+        const std::filesystem::path folder = file.parent_path();
+        std::error_code ec;
+        const auto entries = std::filesystem::directory_iterator(
+            folder.empty() ? std::filesystem::path(".") : folder, ec);
+        for (const auto& entry : entries)
+            if (upperCase(entry.path().filename().string()) == upperCase(wanted))
+                return entry.path();
+        return folder / wanted;
+    };
+    if (isSnapshotFile) return readRecordFiles(beside(header), file);
+    return readRecordFiles(file, beside(snapshots));
+}
+
 }  // namespace velkor

@@ -127,4 +127,9 @@ struct RecordFilesRead {
 RecordFilesRead readRecordFiles(const std::filesystem::path& headerFile,
                                 const std::filesystem::path& snapshotFile);
 
+// Reads the record that `file` belongs to, its header file or its snapshot
+// file: the other one is the file beside it with the same first 8 characters
+// and the matching extension, found without regard to letter case.
+RecordFilesRead readRecord(const std::filesystem::path& file);
+
 }  // namespace velkor

@@ -161,5 +161,24 @@ TEST_F(Recorder, AFailedWriteIsToldOnceAndKeepsTheFilesAsTheyWere) {
     EXPECT_TRUE(std::filesystem::is_directory(snapshotFile() + ".tmp"));
 }
 
+// What the recorder wrote, read back from either of its files, as the
+// simulator reads records.
+TEST_F(Recorder, ARecordIsReadBackFromEitherFile) {
+    startRecord(s);
+    addSnapshot(s);
+    std::filesystem::rename(snapshotFile(), "12131435.hst");
+    for (const std::string file : {"12131435.SPL", "12131435.hst"}) {
+        const RecordFilesRead read = readRecord(folder.path() / file);
+        ASSERT_EQ(read.error, RecordError::kNone) << file << ": " << read.badFile;
+        EXPECT_EQ(read.header, recordHeaderOf(g)) << file;
+        ASSERT_EQ(read.snapshots.size(), 2u) << file;
+        EXPECT_EQ(read.snapshots[1], snapshotOf(g)) << file;
+    }
+    std::filesystem::remove("12131435.hst");
+    const RecordFilesRead missing = readRecord("12131435.SPL");
+    EXPECT_TRUE(missing.missing);
+    EXPECT_EQ(missing.badFile, "12131435.HST");
+}
+
 }  // namespace
 }  // namespace velkor
