@@ -13,6 +13,13 @@ namespace velkor {
 
 namespace {
 
+// Both files are replaced after every round, on the thread that runs the
+// window: waiting twice a round for the disk would stall the game on a slow
+// one. The replace alone already keeps a running system from ever showing a
+// half-written record; what a power cut might leave, the reader refuses
+// with a message, and a record is not worth the wait.
+constexpr Durability kRecordDurability = Durability::kUnsynced;
+
 // An existing file keeps the letter case it has on disk.
 std::string onDisk(Session& s, const std::string& name) {
     const std::string found = s.platform.findFile(name);
@@ -35,11 +42,12 @@ bool writeSnapshot(Session& s) {
     }
     const std::vector<std::uint8_t> snapshot = encodeSnapshot(snapshotOf(g));
     bytes.insert(bytes.end(), snapshot.begin(), snapshot.end());
-    return replaceFile(name, bytes);
+    return replaceFile(name, bytes, kRecordDurability);
 }
 
 bool writeRecordHeader(Session& s) {
-    return replaceFile(onDisk(s, s.g.recordFileName), encodeRecordHeader(recordHeaderOf(s.g)));
+    return replaceFile(onDisk(s, s.g.recordFileName), encodeRecordHeader(recordHeaderOf(s.g)),
+                       kRecordDurability);
 }
 
 // The snapshot goes first and the header, which names how many snapshots

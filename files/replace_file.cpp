@@ -13,7 +13,8 @@
 
 namespace velkor {
 
-bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                 Durability durability) {
     // In the same folder, so that the rename never crosses file systems.
     const std::string temporary = name + ".tmp";
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
@@ -22,7 +23,9 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
         std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
 #if __has_include(<unistd.h>)
     // The new contents must be on the disk before they take the old ones' place.
-    written = written && ::fsync(::fileno(out)) == 0;
+    if (durability == Durability::kSynced) written = written && ::fsync(::fileno(out)) == 0;
+#else
+    (void)durability;
 #endif
     written = std::fclose(out) == 0 && written;
     std::error_code ec;
