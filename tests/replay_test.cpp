@@ -93,6 +93,9 @@ TEST_F(Replay, SlideShowWithHeadingSoundsAndTheOwnerRule) {
         Snapshot s = board(1, n);
         s.armies[7][1] = 0;
         s.armies[7][2] = n;
+        // Country 9 was still free when the record began (the start
+        // editor was running), and stays so.
+        s.armies[9][1] = 0;
         shots.push_back(s);
     }
     shots[4].armies[7][2] = 0;  // nobody on country 7 in the last snapshot
@@ -117,7 +120,7 @@ TEST_F(Replay, SlideShowWithHeadingSoundsAndTheOwnerRule) {
     EXPECT_EQ(count(p.log, heading), 1);
     EXPECT_EQ(count(p.sounds, "02.WAV"), 5);
     EXPECT_EQ(count(p.waits, "pause"), 5);
-    EXPECT_EQ(count(p.log, "lblSp1:  41  countries occupied  by  Ann"), 1)
+    EXPECT_EQ(count(p.log, "lblSp1:  40  countries occupied  by  Ann"), 1)
         << "the start summary counts the record's board";
     EXPECT_EQ(count(p.log, "lblSp2:    1  country occupied  by  Ben"), 1);
 
@@ -125,6 +128,9 @@ TEST_F(Replay, SlideShowWithHeadingSoundsAndTheOwnerRule) {
     EXPECT_EQ(g.countryOwner[7], 2);
     EXPECT_EQ(w.img[7].caption, g.flagPicture[2]);
     EXPECT_EQ(w.z[7].caption, "  0");
+    EXPECT_EQ(g.countryOwner[9], 0);
+    EXPECT_EQ(w.img[9].caption, "") << "no flag of a neighbour";
+    EXPECT_EQ(w.z[9].caption, "  0");
     EXPECT_EQ(g.countryOwner[8], 1);
     EXPECT_EQ(w.z[8].caption, "  5");
     // The record's generals were only borrowed.
