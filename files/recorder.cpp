@@ -1,7 +1,6 @@
 // The game recorder: a header file with the players and the result so far,
 // and a snapshot file with the board after every round, both rewritten with
 // every snapshot.
-#include <algorithm>
 #include <fstream>
 
 #include "core/session.h"
