@@ -218,6 +218,9 @@ struct GameState {
     int recordRound = 0;
     int recordRow = 0;
     std::string recordFileName;
+    // A file of the current record could not be written: the player has been
+    // told, and the record takes no more snapshots.
+    int recordWriteFailed = 0;
     std::string selectedFile;
     int fileManagerMode = 0;
     int fileManagerCancelled = 0;

@@ -1,18 +1,91 @@
+// The game recorder: a header file with the players and the result so far,
+// and a snapshot file with the board after every round, both rewritten with
+// every snapshot.
+#include <fstream>
+
 #include "core/session.h"
 #include "files/files.h"
+#include "files/record_file.h"
+#include "files/replace_file.h"
 
 namespace velkor {
 
-// Stand-ins until the recorder is built: they keep the counters a record
-// would keep, so the close box and "New game" see a started record.
+namespace {
+
+// Both files are replaced after every round, on the thread that runs the
+// window: waiting twice a round for the disk would stall the game on a slow
+// one. The replace alone already keeps a running system from ever showing a
+// half-written record; what a power cut might leave, the reader refuses
+// with a message, and a record is not worth the wait.
+constexpr Durability kRecordDurability = Durability::kUnsynced;
+
+// An existing file keeps the letter case it has on disk.
+std::string onDisk(Session& s, const std::string& name) {
+    const std::string found = s.platform.findFile(name);
+    return found.empty() ? name : found;
+}
+
+// The snapshot file is replaced whole, like every file we write: the bytes of
+// the snapshots before this one, then this one. Whatever lies behind it (a
+// longer record of the same name begun earlier) goes with the old file.
+bool writeSnapshot(Session& s) {
+    GameState& g = s.g;
+    const std::string name = onDisk(s, recordSnapshotName(g.recordFileName, g.settings.scenario));
+    const std::size_t keep = static_cast<std::size_t>(g.recordRow - 1) * kRecordRowBytes;
+    std::vector<std::uint8_t> bytes(keep, 0);
+    if (keep > 0) {
+        // Snapshots that are missing (the file was deleted meanwhile) stay
+        // zero: no armies anywhere, which the replay passes over.
+        std::ifstream in(name, std::ios::binary);
+        if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(keep));
+    }
+    const std::vector<std::uint8_t> snapshot = encodeSnapshot(snapshotOf(g));
+    bytes.insert(bytes.end(), snapshot.begin(), snapshot.end());
+    return replaceFile(name, bytes, kRecordDurability);
+}
+
+bool writeRecordHeader(Session& s) {
+    return replaceFile(onDisk(s, s.g.recordFileName), encodeRecordHeader(recordHeaderOf(s.g)),
+                       kRecordDurability);
+}
+
+// The snapshot goes first and the header, which names how many snapshots
+// there are, after it: the header never names a snapshot the file lacks.
+// The header's count stops at 32767, and so do the snapshots; the header
+// still takes the result at the end.
+void writeRecord(Session& s) {
+    GameState& g = s.g;
+    if (g.recordWriteFailed != 0) return;
+    bool written = true;
+    if (g.recordRound <= kMaxSnapshots) written = writeSnapshot(s);
+    written = written && writeRecordHeader(s);
+    if (written) return;
+    // Told once; a message every round would only nag. What was written
+    // before stays readable.
+    g.recordWriteFailed = 1;
+    s.platform.messageBox("Cannot write the game record " + g.recordFileName +
+                              " !\r\nThe game goes on without recording; the snapshots "
+                              "written before are kept.",
+                          "Error", MsgIcon::kError, MsgButtons::kOk);
+}
+
+}  // namespace
+
 void startRecord(Session& s) {
-    s.g.recordRow = 1;
-    s.g.recordRound = 1;
+    GameState& g = s.g;
+    const LocalTime t = s.platform.localTime();
+    g.recordFileName = recordHeaderName(t.month, t.day, t.hour, t.minute, g.settings.scenario);
+    g.recordRow = 1;
+    g.recordRound = 1;
+    g.recordWriteFailed = 0;
+    writeRecord(s);
 }
 
 void addSnapshot(Session& s) {
-    s.g.recordRow += 42;
-    s.g.recordRound += 1;
+    GameState& g = s.g;
+    g.recordRow += kCountries;
+    g.recordRound += 1;
+    writeRecord(s);
 }
 
 }  // namespace velkor

@@ -4,7 +4,7 @@
 
 #include "core/board.h"
 #include "core/session.h"
-#include "files/atomic_file.h"
+#include "files/replace_file.h"
 #include "files/files.h"
 #include "files/saved_game_file.h"
 
@@ -51,7 +51,7 @@ void saveGame(Session& s) {
         savedGameFileName(t.month, t.day, t.hour, t.minute, g.settings.scenario);
     const std::string onDisk = s.platform.findFile(name);
     // 3.
-    if (!writeFileAtomically(onDisk.empty() ? name : onDisk, encodeSavedGame(game))) {
+    if (!replaceFile(onDisk.empty() ? name : onDisk, encodeSavedGame(game))) {
         s.platform.messageBox("The game cannot be saved in " + name + " !", "Error",
                               MsgIcon::kError, MsgButtons::kOk);
         return;

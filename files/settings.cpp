@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/session.h"
-#include "files/atomic_file.h"
 #include "files/files.h"
+#include "files/replace_file.h"
 #include "files/settings_file.h"
 #include "ui/spiel_window.h"
 
@@ -34,16 +34,14 @@ std::optional<std::vector<std::uint8_t>> readRecord(const std::string& name) {
     return bytes;
 }
 
-// The record goes to a new file in the same folder, which then takes the old
-// one's place: a write cut short can never mix the new record with the old
-// one. The bytes a longer old record kept behind the new one go with the old
-// file; no reader ever looked at them.
+// The record is replaced whole (replaceFile). The bytes a longer old record
+// kept behind the new one go with the old file; no reader ever looked at them.
 //
 // When the folder cannot be written, the program goes on with the settings
 // in memory and the old file stays as it was: the game is playable without
 // the file, and a message at every switch would only nag.
 void replaceRecord(const std::string& name, const std::vector<std::uint8_t>& record) {
-    writeFileAtomically(name, record);
+    replaceFile(name, record);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "core/program.h"
-#include "files/atomic_file.h"
+#include "files/replace_file.h"
 #include "files/saved_game_file.h"
 #include "tests/support.h"
 #include "ui/spiel_window.h"
@@ -56,7 +56,7 @@ struct Konfig : ::testing::Test {
             game.armyTable[owner + 1][c] = 1;
         }
         game.cardDeck.fill(1);
-        ASSERT_TRUE(writeFileAtomically(name, encodeSavedGame(game)));
+        ASSERT_TRUE(replaceFile(name, encodeSavedGame(game)));
         g.selectedFile = name;
     }
 

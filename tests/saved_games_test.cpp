@@ -7,7 +7,7 @@
 
 #include "core/board.h"
 #include "core/program.h"
-#include "files/atomic_file.h"
+#include "files/replace_file.h"
 #include "files/file_manager.h"
 #include "files/files.h"
 #include "files/saved_game_file.h"
@@ -152,7 +152,7 @@ TEST(SavedGameInPlay, ADamagedSaveIsRefusedAndTheRunningGameGoesOn) {
     t.g.introShown = 1;
     saveSettings(t.session);
     const std::vector<std::uint8_t> damaged{17, 0, 1, 2, 0};
-    ASSERT_TRUE(writeFileAtomically("03141435.SVD", damaged));
+    ASSERT_TRUE(replaceFile("03141435.SVD", damaged));
     t.platform.chooseMenu("Load saved games")
         .selectListItem("File manager", "ListView", "03/14  14:35 hrs")
         .pressDialogButton("File manager", "cmdAction")
@@ -284,7 +284,7 @@ TEST(SavedGameInPlay, ALoadedThreePowerGameAfterAnEliminationPlaysAtEasy) {
     game.eliminatedCount = 1;
     game.rankName[3] = g.settings.name[3];
     game.turnOrder = {0, 2, 3, 1, 0};
-    ASSERT_TRUE(writeFileAtomically("03141435.SVD", encodeSavedGame(game)));
+    ASSERT_TRUE(replaceFile("03141435.SVD", encodeSavedGame(game)));
     g.startMode = 1;
     g.selectedFile = "03141435.SVD";
     t.platform.whenIdle = [&](WaitKind) {
@@ -320,7 +320,7 @@ TEST(SavedGameInPlay, NamesAndFlagsChangedForALoadedGameOutliveTheSecondReading)
     }
     game.cardDeck.fill(3);
     game.turnOrder = {0, 2, 1, 3, 4};
-    ASSERT_TRUE(writeFileAtomically("03141435.SVD", encodeSavedGame(game)));
+    ASSERT_TRUE(replaceFile("03141435.SVD", encodeSavedGame(game)));
     g.startMode = 1;
     g.selectedFile = "03141435.SVD";
     t.platform.typeDialogText("Velkor Configuration", "Sp1", "Zed")
@@ -440,7 +440,7 @@ TEST_F(FileManager, CancelLeavesTheRunningGameAlone) {
         g.settings.powersMinusOne = 1;
         return savedGameOf(g);
     }();
-    ASSERT_TRUE(writeFileAtomically("03141435.SVD", encodeSavedGame(game)));
+    ASSERT_TRUE(replaceFile("03141435.SVD", encodeSavedGame(game)));
     p.selectListItem("File manager", "ListView", "03/14  14:35 hrs")
         .pressDialogButton("File manager", "cmdAction")
         .answerMessageBox(MsgResult::kNo);

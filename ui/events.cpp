@@ -140,6 +140,7 @@ void onListSelection(Session& s, WindowModel& w, Control& c, std::vector<int> se
 
 void onMenu(Session& s, WindowModel& w, MenuCommand& m) {
     if (&w != &s.w.spiel || !m.enabled) return;
+    if (const Menu* menu = w.menuOf(&m); menu && !menu->enabled) return;
     const PendingCommand command = commandFor(s.w.spiel, m);
     if (command != PendingCommand::kNone) s.pending = command;
 }

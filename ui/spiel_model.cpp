@@ -222,6 +222,7 @@ void SpielModel::reset() {
     mnuBlitzkrieg = command("Blitzkrieg on", true);
     mnuDocVelkor = command("Help", true);
     mnuInfoVelkor = command("About Velkor", true);
+    for (Menu& m : menus) m.enabled = true;
 }
 
 }  // namespace velkor

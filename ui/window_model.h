@@ -33,6 +33,8 @@ struct Menu {
     std::string name;
     std::string caption;
     std::vector<MenuCommand*> commands;
+    // A disabled menu cannot be opened; its commands are out of reach.
+    bool enabled = true;
 };
 
 struct WindowModel {
@@ -74,6 +76,19 @@ struct WindowModel {
     virtual bool acceptsKey(Session&, Control&, char32_t) { return true; }
     // A text box's text after the user changed it; `caption` holds it already.
     virtual void onControlText(Session&, Control&) {}
+
+    Menu* menuNamed(const std::string& name) {
+        for (Menu& m : menus)
+            if (m.name == name) return &m;
+        return nullptr;
+    }
+    // The menu a command belongs to.
+    const Menu* menuOf(const MenuCommand* command) const {
+        for (const Menu& m : menus)
+            for (const MenuCommand* c : m.commands)
+                if (c == command) return &m;
+        return nullptr;
+    }
 
     std::string nameOf(const Control* c) const {
         for (auto& [n, p] : controls)

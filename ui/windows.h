@@ -9,6 +9,7 @@
 #include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
 #include "ui/spiel_model.h"
+#include "ui/spielstd_model.h"
 
 namespace velkor {
 
@@ -22,6 +23,7 @@ struct Windows {
     KonfigModel konfig;
     FlgWahlModel flgwahl;
     DateimanagModel dateimanag;
+    SpielstdModel spielstd;
 };
 
 }  // namespace velkor

@@ -177,6 +177,23 @@ TEST_F(QtWindowTest, MenuBarShowsTheModelsMenus) {
     EXPECT_TRUE(sound->isChecked());
 }
 
+TEST_F(QtWindowTest, ADisabledMenuCannotBeOpenedNorItsCommandsChosen) {
+    SpielModel& w = spiel();
+    auto* bar = q.platform.windowOf(w)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* anzeigen = bar->actions().at(3);
+    EXPECT_TRUE(anzeigen->isEnabled());
+    w.menuNamed("mnuAnzeigen")->enabled = false;
+    q.platform.processEvents();
+    EXPECT_FALSE(anzeigen->isEnabled());
+    anzeigen->menu()->actions().at(0)->trigger();
+    q.platform.processEvents();
+    EXPECT_EQ(q.session.pending, PendingCommand::kNone);
+    w.menuNamed("mnuAnzeigen")->enabled = true;
+    q.platform.processEvents();
+    EXPECT_TRUE(anzeigen->isEnabled());
+}
+
 TEST_F(QtWindowTest, WithEuropeInPlayOnlyEuropeanCountriesReportClicks) {
     SpielModel& w = spiel();
     // The logic disables the images of the scenario not in play.

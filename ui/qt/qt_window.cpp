@@ -138,6 +138,7 @@ void QtWindow::build() {
         for (const Menu& m : model_.menus) {
             QMenu* menu = menuBar_->addMenu(toText(m.caption));
             menu->setObjectName(QString::fromStdString(m.name));
+            barMenus_.push_back(menu);
             for (std::size_t k = 0; k < m.commands.size(); ++k) {
                 MenuSlot slot;
                 slot.model = m.commands[k];
@@ -272,6 +273,9 @@ void QtWindow::render() {
     renderFrame();
     for (ControlSlot& s : controls_) renderControl(s);
     for (MenuSlot& s : menus_) renderMenu(s);
+    for (std::size_t k = 0; k < barMenus_.size() && k < model_.menus.size(); ++k)
+        if (barMenus_[k]->menuAction()->isEnabled() != model_.menus[k].enabled)
+            barMenus_[k]->menuAction()->setEnabled(model_.menus[k].enabled);
 }
 
 void QtWindow::renderFrame() {

@@ -14,6 +14,7 @@
 class QAction;
 class QEvent;
 class QKeyEvent;
+class QMenu;
 class QMenuBar;
 class QObject;
 class QWidget;
@@ -110,6 +111,8 @@ class QtWindow {
     QMenuBar* menuBar_ = nullptr;
     std::vector<ControlSlot> controls_;
     std::vector<MenuSlot> menus_;
+    // The menus of the bar, in the order of model_.menus.
+    std::vector<QMenu*> barMenus_;
     FrameLook frameApplied_;
     bool frameFresh_ = true;
     bool placed_ = false;

@@ -1,4 +1,7 @@
-#include "files/atomic_file.h"
+// The file is replaced, never written over from byte 0: a write cut short
+// (a full disk, a crash) can then never mix new bytes with old ones, and
+// whoever reads the file sees either the old contents or the new.
+#include "files/replace_file.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,24 +14,25 @@
 
 namespace velkor {
 
-bool writeFileAtomically(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    // The temporary name keeps the whole name in front, so it never matches
-    // a pattern the file manager lists ("*.SVD").
+bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                 Durability durability) {
+    // In the same folder, so that the rename never crosses file systems.
     const std::string temporary = name + ".tmp";
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) return false;
     bool written =
         std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
 #if __has_include(<unistd.h>)
-    // The new content must be on the disk before it takes the old one's place.
-    written = written && ::fsync(::fileno(out)) == 0;
+    // The new contents must be on the disk before they take the old ones' place.
+    if (durability == Durability::kSynced) written = written && ::fsync(::fileno(out)) == 0;
+#else
+    (void)durability;
 #endif
     written = std::fclose(out) == 0 && written;
     std::error_code ec;
     if (written) std::filesystem::rename(temporary, name, ec);
     if (!written || ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        std::filesystem::remove(temporary, ec);
         return false;
     }
     return true;

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora fuzz/corpus/record/ and fuzz/corpus/settings/:
+files as the game writes them and a few damaged ones. Run from anywhere."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def text(s):
+    b = s.encode("cp1252")
+    return struct.pack("<H", len(b)) + b
+
+
+def header(count, powers, flags, names, ranks, casualties):
+    out = struct.pack("<hB", count, powers - 1) + bytes(flags)
+    for s in list(names) + list(ranks):
+        out += text(s)
+    return out + struct.pack("<4h", *casualties)
+
+
+def snapshot(owner, armies):
+    """owner[c], armies[c] for c = 0..41."""
+    out = b""
+    for c in range(42):
+        row = [0, 0, 0, 0]
+        row[owner[c] - 1] = armies[c]
+        out += struct.pack("<4h", *row)
+    return out
+
+
+def record(head, shots):
+    return struct.pack("<H", len(head)) + head + shots
+
+
+def write(folder, name, data):
+    path = os.path.join(HERE, "corpus", folder)
+    os.makedirs(path, exist_ok=True)
+    with open(os.path.join(path, name), "wb") as f:
+        f.write(data)
+
+
+NAMES = ["Corvin Malde", "Lord Hestwick", "Ivo Drabenko", "H.T. Ambrose"]
+
+# Two powers, won in the third round: start, two round ends, the end.
+owners = [1 + c % 2 for c in range(42)]
+shots = snapshot(owners, [1] * 42)
+shots += snapshot(owners, [2 + c % 3 for c in range(42)])
+shots += snapshot(owners, [3 + c % 5 for c in range(42)])
+shots += snapshot([2] * 42, [1 + c % 7 for c in range(42)])
+won2 = header(4, 2, [1, 3, 1, 2], NAMES, [NAMES[1], NAMES[0], "", ""], [12, 30, 0, 0])
+write("record", "two_powers_won.rec", record(won2, shots))
+
+# Four powers, finished, one snapshot kept.
+four = header(1, 4, [1, 2, 3, 4], NAMES, [NAMES[2], NAMES[0], NAMES[3], NAMES[1]],
+              [1, 9999, 10000, 32767])
+write("record", "four_powers_won.rec",
+      record(four, snapshot([3] * 42, [32767 if c == 0 else 1 for c in range(42)])))
+
+# Three powers, unfinished (switched off), names with Windows-1252 letters.
+names3 = ["Zoë", "Ulf Ørsted", "Æthel", "nobody"]
+three = header(2, 3, [4, 4, 4, 4], names3, ["", "", "Æthel", ""], [0, 0, 0, 0])
+shots3 = snapshot([1 + c % 3 for c in range(42)], [1] * 42) * 2
+write("record", "three_powers_unfinished.rec", record(three, shots3 + b"\x01" * 336))
+
+# Damaged: a header naming more snapshots than the file holds, an owner above
+# the number of powers, a name longer than its field, a short header, bytes
+# behind the header.
+write("record", "bad_count.rec", record(header(5, 2, [1, 3, 1, 2], NAMES, [""] * 4, [0] * 4), shots))
+absent = header(1, 2, [1, 3, 1, 2], NAMES, [""] * 4, [0] * 4)
+write("record", "bad_owner.rec", record(absent, snapshot([3] * 42, [1] * 42)))
+long_name = header(1, 2, [1, 3, 1, 2], ["A" * 16] + NAMES[1:], [""] * 4, [0] * 4)
+write("record", "bad_text.rec", record(long_name, shots[:336]))
+write("record", "bad_short.rec", record(won2[:20], b""))
+write("record", "bad_long.rec", record(won2 + b"\x00", shots))
+
+# Settings: the defaults, the values at their ends, and damaged records.
+def settings(values, names, reserved=(0, 0)):
+    out = bytes(reserved) + bytes(values)
+    for s in names:
+        out += text(s)
+    return out
+
+
+default = [0, 0, 0, 1, 3, 2, 2, 1, 1, 2, 2, 2, 1, 3, 1, 2]
+write("settings", "default.ini", settings(default, NAMES))
+write("settings", "europe_two_humans.ini",
+      settings([1, 1, 1, 2, 1, 3, 1, 0, 1, 1, 2, 2, 4, 4, 4, 4], ["Zoë", "Ulf Ørsted", "", "x" * 15]))
+write("settings", "truncated.ini", settings(default, NAMES)[:25])
+write("settings", "out_of_range.ini", settings([2, 9, 0, 3, 0, 4, 0, 7, 0, 3, 1, 2, 0, 5, 1, 2], NAMES))
+write("settings", "long_name.ini", settings(default, ["y" * 40] + NAMES[1:], reserved=(7, 7)))
+write("settings", "control_char.ini", settings(default, ["a\tb"] + NAMES[1:]))
