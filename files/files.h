@@ -13,6 +13,9 @@ void loadSavedGame(Session& s);
 
 void createHallOfFame(Session& s);
 void enterResult(Session& s);
+// The menu's "Show highscore" and "Delete highscore".
+void showHallOfFame(Session& s);
+void deleteHallOfFame(Session& s);
 
 void startRecord(Session& s);
 void addSnapshot(Session& s);

@@ -1,17 +1,10 @@
 // Reading and writing the settings file. The file is written only whole: the
 // new record goes to a file of its own beside it, which then takes the old
 // one's place, so a failed write or a crash never leaves a broken record.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#endif
 
 #include "core/session.h"
+#include "files/atomic_file.h"
 #include "files/files.h"
 #include "files/settings_file.h"
 #include "ui/spiel_window.h"
@@ -31,38 +24,19 @@ std::string settingsFileOnDisk(Session& s) {
 }
 
 std::optional<std::vector<std::uint8_t>> readRecord(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(kLongestRecord);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readFileBytes(name, kLongestRecord);
 }
 
-// Writes the record to a new file in the same folder and renames that over
-// `name`. We replace the old file deliberately instead of writing over it
-// from byte 0: a write cut short can then never mix the new record with the
-// old one. The bytes a longer old record kept behind the new one go with the
-// old file; no reader ever looked at them.
+// The new record takes the old file's place whole (see atomic_file.h): a
+// write cut short can never mix the new record with the old one. The bytes a
+// longer old record kept behind the new one go with the old file; no reader
+// ever looked at them.
 //
 // When the folder cannot be written, the program goes on with the settings
 // in memory and the old file stays as it was: the game is playable without
 // the file, and a message at every switch would only nag.
 void replaceRecord(const std::string& name, const std::vector<std::uint8_t>& record) {
-    const std::string temporary = name + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return;
-    bool written =
-        std::fwrite(record.data(), 1, record.size(), out) == record.size() && std::fflush(out) == 0;
-#if __has_include(<unistd.h>)
-    // The new record must be on the disk before it takes the old one's place.
-    written = written && ::fsync(::fileno(out)) == 0;
-#endif
-    written = std::fclose(out) == 0 && written;
-    std::error_code ec;
-    if (written) std::filesystem::rename(temporary, name, ec);
-    if (!written || ec) std::filesystem::remove(temporary, ec);
+    writeFileAtomically(name, record);
 }
 
 }  // namespace

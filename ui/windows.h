@@ -4,10 +4,12 @@
 #include "ui/aussch_model.h"
 #include "ui/cards_model.h"
 #include "ui/flgwahl_model.h"
+#include "ui/highscor_model.h"
 #include "ui/intro_model.h"
 #include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
 #include "ui/spiel_model.h"
+#include "ui/spielstd_model.h"
 
 namespace velkor {
 
@@ -20,6 +22,8 @@ struct Windows {
     AusschModel aussch;
     KonfigModel konfig;
     FlgWahlModel flgwahl;
+    SpielstdModel spielstd;
+    HighscorModel highscor;
 };
 
 }  // namespace velkor
