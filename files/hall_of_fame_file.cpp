@@ -84,8 +84,12 @@ HallOfFameRead decodeHallOfFame(std::span<const std::uint8_t> b) {
         out.fault = b.size() < static_cast<std::size_t>(kHallOfFameBytes)
                         ? HallOfFameFault::kTooShort
                         : HallOfFameFault::kTooLong;
-        out.reason = "it holds " + std::to_string(b.size()) + " bytes instead of " +
-                     std::to_string(kHallOfFameBytes);
+        // Only the first bytes past a table are read, so a longer file's
+        // size is not known here.
+        out.reason = out.fault == HallOfFameFault::kTooShort
+                         ? "it holds " + std::to_string(b.size()) + " bytes instead of " +
+                               std::to_string(kHallOfFameBytes)
+                         : "it is longer than " + std::to_string(kHallOfFameBytes) + " bytes";
         out.table = emptyHallOfFame();
         return out;
     }
