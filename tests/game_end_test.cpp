@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "files/hall_of_fame_file.h"
 #include "tests/support.h"
+#include "ui/menu_commands.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -85,6 +86,13 @@ TEST(GameEnd, AWonGameShowsTheReportAndEntersTheResult) {
     EXPECT_TRUE(read.table[2].empty());
     EXPECT_EQ(fileBytes("VELKOR03.BAK"), encodeHallOfFame(emptyHallOfFame()));
     EXPECT_EQ(t.session.w.highscor.lblName[1].caption, name);
+
+    // The next start of the program finds the result in the hall of fame.
+    test::ScriptedSession next;
+    next.platform.pressDialogButton("Hall of fame", "cmdOK");
+    runMenuCommand(next.session, PendingCommand::kZeigeHighscore);
+    EXPECT_EQ(next.session.w.highscor.lblName[1].caption, name);
+    EXPECT_EQ(next.session.w.highscor.lblSco[1].caption, numberText(first.score));
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST(HallOfFameFile, EmptyTableAndResultsRoundTripByteForByte) {
     EXPECT_EQ(read.table[2].score, 180);
     EXPECT_TRUE(read.table[3].empty());
     EXPECT_EQ(encodeHallOfFame(read.table), bytes);
+
+    // Names are stored in Windows-1252 and held as UTF-8.
+    const Bytes latin = table({record("121326", 1, "\xC5sa \x80", 1, 1, 1, 18)});
+    const HallOfFameRead named = decodeHallOfFame(latin);
+    ASSERT_TRUE(named.ok()) << named.reason;
+    EXPECT_EQ(named.table[1].general, "\u00C5sa \u20AC          ");
+    EXPECT_EQ(encodeHallOfFame(named.table), latin);
 }
 
 TEST(HallOfFameFile, ReadingRefusesWhatNoWriterProduces) {
