@@ -27,6 +27,9 @@ bool checkSavedGame(Session& s, const std::string& fileName);
 
 void createHallOfFame(Session& s);
 void enterResult(Session& s);
+// The menu's "Show highscore" and "Delete highscore".
+void showHallOfFame(Session& s);
+void deleteHallOfFame(Session& s);
 
 void startRecord(Session& s);
 void addSnapshot(Session& s);

@@ -38,14 +38,14 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
     return true;
 }
 
-bool readFileBytes(const std::string& name, std::size_t limit, std::vector<std::uint8_t>& out) {
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& name, std::size_t limit) {
     std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    out.assign(limit + 1, 0);
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    if (in.bad()) return false;
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(limit);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 }  // namespace velkor

@@ -1,7 +1,9 @@
 // Writing a file of the working directory whole or not at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,9 @@ enum class Durability { kSynced, kUnsynced };
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
                  Durability durability = Durability::kSynced);
 
-// Reads a whole file, at most `limit` bytes plus one (so a caller can tell a
-// file longer than anything it accepts). Returns false when it cannot be read.
-bool readFileBytes(const std::string& name, std::size_t limit, std::vector<std::uint8_t>& out);
+// The first `limit` bytes of a file (all of a shorter one); nullopt when the
+// file cannot be opened or read. A caller that must tell a file longer than
+// anything it accepts asks for one byte more.
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& name, std::size_t limit);
 
 }  // namespace velkor

@@ -20,9 +20,11 @@ void tellCannotRead(Session& s, const std::string& fileName) {
 // The saved game in `fileName`, or nothing when it is missing or damaged.
 bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game) {
     const std::string onDisk = s.platform.findFile(fileName);
-    std::vector<std::uint8_t> bytes;
-    if (onDisk.empty() || !readFileBytes(onDisk, kLongestSavedGame, bytes)) return false;
-    const SavedGameRead read = decodeSavedGame(bytes);
+    if (onDisk.empty()) return false;
+    // One byte more than the longest saved game shows a file that is too long.
+    const auto bytes = readFileBytes(onDisk, kLongestSavedGame + 1);
+    if (!bytes) return false;
+    const SavedGameRead read = decodeSavedGame(*bytes);
     if (!read.ok()) return false;
     game = read.game;
     return true;

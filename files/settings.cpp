@@ -25,13 +25,7 @@ std::string settingsFileOnDisk(Session& s) {
 }
 
 std::optional<std::vector<std::uint8_t>> readRecord(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(kLongestRecord);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readFileBytes(name, kLongestRecord);
 }
 
 // The record is replaced whole (replaceFile). The bytes a longer old record

@@ -24,9 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> bytesOf(const std::string& name) {
-    std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(readFileBytes(name, 1 << 16, bytes)) << name;
-    return bytes;
+    auto bytes = readFileBytes(name, 1 << 16);
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or(std::vector<std::uint8_t>{});
 }
 
 void touch(const std::string& name) {

@@ -27,6 +27,9 @@ inline constexpr Rgb darkGreen{0, 128, 0};
 inline constexpr Rgb darkRed{128, 0, 0};
 // Marks "the system's button-face colour" for text; the toolkit picks it.
 inline constexpr Rgb buttonFace{192, 192, 192};
+// The classic system colours of selected items, used by the report dialogs.
+inline constexpr Rgb highlight{0, 0, 128};
+inline constexpr Rgb highlightText{255, 255, 255};
 }  // namespace colour
 
 enum class Align { kLeft, kRight, kCenter };
@@ -42,6 +45,7 @@ enum class ControlKind {
     kCheckBox,
     kFrame,     // a titled box drawn behind the controls that lie inside it
     kListView,  // a list of text items, one or several of them selected
+    kShape,     // a filled rectangle: backColor inside, a border in foreColor
 };
 
 struct Font {

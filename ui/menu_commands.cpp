@@ -1,6 +1,7 @@
 #include "ui/menu_commands.h"
 
 #include "core/session.h"
+#include "core/situation_report.h"
 #include "files/file_manager.h"
 #include "files/files.h"
 #include "rules/rules.h"
@@ -87,6 +88,15 @@ void runMenuCommand(Session& s, PendingCommand command) {
             return;
         case PendingCommand::kZeigeKarten:
             showConquerCards(s);
+            return;
+        case PendingCommand::kZeigeSpielstand:
+            showSituationReport(s);
+            return;
+        case PendingCommand::kZeigeHighscore:
+            showHallOfFame(s);
+            return;
+        case PendingCommand::kLoescheHighscore:
+            deleteHallOfFame(s);
             return;
         default:
             // The remaining commands arrive with their dialogs.

@@ -6,58 +6,69 @@ namespace velkor {
 
 namespace {
 
-// The system's highlight colour, as the dialog was drawn for.
-constexpr Rgb kHighlight{0, 0, 128};
-const Font kRowFont{"MS Sans Serif", 8.25, true};
+const Font kSansBold{"MS Sans Serif", 8.25, true};
+
+// Rows stand 480 twips apart; a flag sits a little above its text.
+constexpr int kRowPitch = 480;
+constexpr int kFlagTop = 320;
+constexpr int kTextTop = 360;
+
+Control rowLabel(int left, int row, Rgb fore) {
+    Control c = makeLabel(left, kTextTop + kRowPitch * (row - 1), "", kSansBold, fore);
+    c.hasBackColor = true;
+    c.backColor = colour::highlight;
+    return c;
+}
 
 }  // namespace
 
 SpielstdModel::SpielstdModel() {
     id = WindowId::kSpielstd;
-    closeBox = false;
-    add("Umrandg", Umrandg);
-    for (int r = 1; r <= 4; ++r) add("LSp" + std::to_string(r), LSp[r]);
-    for (int r = 1; r <= 4; ++r) add("lblSp" + std::to_string(r), lblSp[r]);
-    for (int r = 1; r <= 4; ++r) add("lblInfo" + std::to_string(r), lblInfo[r]);
-    add("cmdOK", cmdOK);
     reset();
+    // The frame first: it lies behind the rows.
+    add("Umrandg", Umrandg);
+    for (int r = 1; r <= 4; ++r) {
+        const std::string n = std::to_string(r);
+        add("LSp" + n, LSp[r]);
+        add("lblSp" + n, lblSp[r]);
+        add("lblInfo" + n, lblInfo[r]);
+    }
+    add("cmdOK", cmdOK);
 }
 
 void SpielstdModel::reset() {
-    closeRequested = 0;
     title.clear();
     clientWidth = 6855;
     clientHeight = 2895;
+    closeBox = false;
+    movable = true;
 
     Umrandg = Control{};
-    Umrandg.kind = ControlKind::kLabel;
+    Umrandg.kind = ControlKind::kShape;
     Umrandg.left = 600;
     Umrandg.top = 120;
     Umrandg.width = 6135;
     Umrandg.height = 2175;
-    Umrandg.border = true;
+    Umrandg.foreColor = colour::blue;
     Umrandg.hasBackColor = true;
-    Umrandg.backColor = kHighlight;
+    Umrandg.backColor = colour::highlight;
 
     for (int r = 1; r <= 4; ++r) {
-        const int top = 320 + 480 * (r - 1);
-        LSp[r] = makeImage(120, top, 285, 285);
+        LSp[r] = makeImage(120, kFlagTop + kRowPitch * (r - 1), 285, 285);
         LSp[r].border = true;
         LSp[r].stretch = true;
-        lblSp[r] = makeLabel(720, top + 40, "", kRowFont, r == 1 ? colour::yellow : colour::cyan);
-        lblInfo[r] = makeLabel(5280, top + 40, "", kRowFont, colour::white);
-        for (Control* label : {&lblSp[r], &lblInfo[r]}) {
-            label->hasBackColor = true;
-            label->backColor = kHighlight;
-        }
+        lblSp[r] = rowLabel(720, r, r == 1 ? colour::yellow : colour::cyan);
+        // The status words take the system's window colour unless recoloured.
+        lblInfo[r] = rowLabel(5280, r, colour::white);
     }
-    cmdOK = makeButton(5400, 2430, 1335, 375, "OK", {});
+    cmdOK = makeButton(5400, 2430, 1335, 375, "OK", kSansBold);
     defaultButton = &cmdOK;
     cancelButton = nullptr;
+    closeRequested = 0;
 }
 
 void SpielstdModel::onControlClick(Session&, Control& c) {
-    if (&c == &cmdOK) closeRequested = 1;
+    if (&c == &cmdOK && c.visible && c.enabled) closeRequested = 1;
 }
 
 }  // namespace velkor

@@ -1,5 +1,5 @@
-// The dialog `Spielstd`: the powers with their flags, names and casualties,
-// and whether each is in command, retired, the winner or which loser.
+// The dialog `Spielstd`: the situation report, one row per power with its war
+// flag, its casualties and its standing.
 #pragma once
 
 #include <array>
@@ -11,19 +11,21 @@ namespace velkor {
 struct SpielstdModel : WindowModel {
     SpielstdModel();
 
-    // The dialog as designed; it is discarded after each use.
+    // The dialog as designed: it is discarded after each showing.
     void reset();
 
     void onControlClick(Session& s, Control& c) override;
 
     Control Umrandg;
-    std::array<Control, 5> LSp;      // 1..4: the war flags
-    std::array<Control, 5> lblSp;    // 1..4: the casualty lines
-    std::array<Control, 5> lblInfo;  // 1..4: the status words
+    std::array<Control, 5> LSp;      // 1..4: war flags
+    std::array<Control, 5> lblSp;    // 1..4: the row's text line
+    std::array<Control, 5> lblInfo;  // 1..4: the row's status word
     Control cmdOK;
 
     // Set by OK; the logic closes the dialog.
     int closeRequested = 0;
+    // The dialog is on screen; it is never opened over itself.
+    bool inUse = false;
 };
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 #include "ui/cards_model.h"
 #include "ui/dateimanag_model.h"
 #include "ui/flgwahl_model.h"
+#include "ui/highscor_model.h"
 #include "ui/intro_model.h"
 #include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
@@ -24,6 +25,7 @@ struct Windows {
     FlgWahlModel flgwahl;
     DateimanagModel dateimanag;
     SpielstdModel spielstd;
+    HighscorModel highscor;
 };
 
 }  // namespace velkor

@@ -262,6 +262,16 @@ void QtWindow::build() {
                 w = l;
                 break;
             }
+            case ControlKind::kShape: {
+                auto* f = new QFrame(canvas_);
+                f->setAttribute(Qt::WA_TransparentForMouseEvents);
+                // A plain box is drawn in the text colour: our border colour.
+                f->setFrameStyle(QFrame::Box | QFrame::Plain);
+                f->setLineWidth(1);
+                f->setAutoFillBackground(true);
+                w = f;
+                break;
+            }
         }
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
@@ -362,6 +372,9 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
         case ControlKind::kListView:
             applyList(s);
+            break;
+        case ControlKind::kShape:
+            applyShape(s);
             break;
     }
     // A disabled picture keeps its look; the image just stops reporting clicks.
@@ -609,6 +622,24 @@ void QtWindow::changeSelection(ControlSlot& s) {
     --context_.reporting;
     if (retired_) return;
     render();
+}
+
+void QtWindow::applyShape(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    if (all || c.foreColor != old.foreColor || c.hasBackColor != old.hasBackColor ||
+        c.backColor != old.backColor) {
+        QPalette p = s.widget->palette();
+        p.setColor(QPalette::WindowText, toColor(c.foreColor));
+        p.setColor(QPalette::Window, c.hasBackColor
+                                         ? toColor(c.backColor)
+                                         : QApplication::palette().color(QPalette::Window));
+        s.widget->setPalette(p);
+    }
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        s.widget->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
 }
 
 void QtWindow::show(bool modal) {
