@@ -26,6 +26,8 @@ inline constexpr Rgb darkGreen{0, 128, 0};
 inline constexpr Rgb darkRed{128, 0, 0};
 // Marks "the system's button-face colour" for text; the toolkit picks it.
 inline constexpr Rgb buttonFace{192, 192, 192};
+// Marks "the system's highlight colour" for a filled shape; the toolkit picks it.
+inline constexpr Rgb highlight{0, 0, 128};
 }  // namespace colour
 
 enum class Align { kLeft, kRight, kCenter };
@@ -40,6 +42,7 @@ enum class ControlKind {
     kOptionButton,  // exclusive within its group
     kCheckBox,
     kFrame,  // a titled box drawn behind the controls that lie inside it
+    kShape,  // a filled rectangle in backColor, drawn behind what lies on it
 };
 
 struct Font {
@@ -83,6 +86,14 @@ struct Control {
     std::string group;
     // Text boxes: a click into the box selects its whole text.
     bool selectAllOnClick = false;
+    // Text boxes: several lines that wrap at the box's width ("\r\n" between
+    // lines), shown but not changed by the user, with a vertical scroll bar.
+    bool multiLine = false;
+    bool readOnly = false;
+    bool verticalScrollBar = false;
+
+    // Shapes: the corners are rounded.
+    bool rounded = false;
 
     bool operator==(const Control&) const = default;
 };

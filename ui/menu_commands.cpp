@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "files/files.h"
 #include "rules/rules.h"
+#include "ui/help_windows.h"
 #include "ui/spiel_window.h"
 
 namespace velkor {
@@ -71,6 +72,12 @@ void runMenuCommand(Session& s, PendingCommand command) {
             return;
         case PendingCommand::kZeigeKarten:
             showConquerCards(s);
+            return;
+        case PendingCommand::kDocVelkor:
+            showHelp(s);
+            return;
+        case PendingCommand::kInfoVelkor:
+            showAbout(s);
             return;
         default:
             // The remaining commands arrive with their dialogs.

@@ -4,9 +4,11 @@
 #include "ui/aussch_model.h"
 #include "ui/cards_model.h"
 #include "ui/flgwahl_model.h"
+#include "ui/info_model.h"
 #include "ui/intro_model.h"
 #include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
+#include "ui/showdoc_model.h"
 #include "ui/spiel_model.h"
 
 namespace velkor {
@@ -20,6 +22,8 @@ struct Windows {
     AusschModel aussch;
     KonfigModel konfig;
     FlgWahlModel flgwahl;
+    ShowDocModel showdoc;
+    InfoModel info;
 };
 
 }  // namespace velkor

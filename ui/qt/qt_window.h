@@ -93,6 +93,8 @@ class QtWindow {
     void applyLine(ControlSlot& s);
     void applyChoice(ControlSlot& s);
     void applyFrame(ControlSlot& s);
+    void applyShape(ControlSlot& s);
+    void applyTextArea(ControlSlot& s);
     ControlSlot* slotOf(const QObject* widget);
     ControlSlot* slotOf(const Control* c);
     // Reports a click on a control, when it can be clicked at all.

@@ -35,6 +35,7 @@ class ScriptedPlatform : public Platform {
             kDialogButton,  // a control of a dialog window, by window title and name
             kDialogValue,   // select an option button or tick/untick a check box
             kDialogText,    // click into a text box and type (replacing its text)
+            kDialogKey,     // Enter (value 0) or Escape (value 1) in a dialog window
         };
         Type type;
         int value = 0;
@@ -65,6 +66,10 @@ class ScriptedPlatform : public Platform {
     // key by key through the box's key filter and maximum length.
     ScriptedPlatform& typeDialogText(const std::string& windowTitle, const std::string& control,
                                      const std::string& text);
+    // Enter presses the dialog's default button, Escape its cancel button;
+    // a dialog without one ignores the key.
+    ScriptedPlatform& pressDialogEnter(const std::string& windowTitle);
+    ScriptedPlatform& pressDialogEscape(const std::string& windowTitle);
     std::size_t actionsLeft() const { return script_.size(); }
 
     // When the script has nothing for an input wait: let the hour pass on
