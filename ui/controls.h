@@ -26,7 +26,8 @@ inline constexpr Rgb darkGreen{0, 128, 0};
 inline constexpr Rgb darkRed{128, 0, 0};
 // Marks "the system's button-face colour" for text; the toolkit picks it.
 inline constexpr Rgb buttonFace{192, 192, 192};
-// Marks "the system's highlight colour" for a filled shape; the toolkit picks it.
+// The highlight colour of the system the layouts were drawn on: yellow text
+// reads well on it, which is not so with every desktop's highlight colour.
 inline constexpr Rgb highlight{0, 0, 128};
 }  // namespace colour
 

@@ -604,12 +604,7 @@ void QtWindow::applyShape(ControlSlot& s) {
     auto* shape = static_cast<ShapeWidget*>(s.widget);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor ||
         c.rounded != old.rounded) {
-        QColor fill = Qt::transparent;
-        if (c.hasBackColor)
-            fill = c.backColor == colour::highlight
-                       ? QGuiApplication::palette().color(QPalette::Highlight)
-                       : toColor(c.backColor);
-        shape->setLook(fill, c.rounded);
+        shape->setLook(c.hasBackColor ? toColor(c.backColor) : QColor(Qt::transparent), c.rounded);
     }
     if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
         c.height != old.height)
