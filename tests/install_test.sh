@@ -57,7 +57,11 @@ case "$version" in
   *) fail "velkor --version printed '$version'" ;;
 esac
 
-# 4. Started from elsewhere, it plays in its per-user folder: the data files
+# 4. The installed simulator finds the installed data from any folder.
+(cd "$work" && "$prefix/bin/velkor-sim" battle --attackers 3 --defenders 2 --battles 10 --seed 1 >/dev/null) ||
+  fail "the installed velkor-sim does not find its data"
+
+# 5. Started from elsewhere, it plays in its per-user folder: the data files
 # are copied there from share/velkor, and the settings file is written there.
 # A file the player already has is kept.
 play="$work/xdg/velkor"

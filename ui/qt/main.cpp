@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         // to this pass; QApplication takes them out for the second one.
         const QCoreApplication commandLine(argc, argv);
         const bool understood = options.parser.parse(QCoreApplication::arguments());
-        if (options.parser.isSet("help")) options.parser.showHelp(0);
+        if (options.parser.isSet("help") || options.parser.isSet("help-all"))
+            options.parser.showHelp(0);
         if (options.parser.isSet("version")) options.parser.showVersion();
         if (understood) options.seedValue();
         programFolder = QCoreApplication::applicationDirPath().toStdString();
