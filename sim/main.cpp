@@ -6,8 +6,8 @@
 //   velkor-sim battle --attackers A --defenders D --battles N --seed S
 //   velkor-sim play --games N --scenario 1|2 --powers 2..4 --level 1..3
 //                   --airborne 0|1 --humans K --seed S --max-rounds R
-// Every subcommand takes --data DIR (default: the working directory) for the
-// game's data files.
+// Every subcommand takes --data DIR for the game's data files (default: the
+// working directory when it holds them, else the installed share/velkor).
 #include <unistd.h>
 
 #include <chrono>
@@ -23,6 +23,7 @@
 #include "core/board.h"
 #include "core/board_invariants.h"
 #include "core/map_data.h"
+#include "core/play_folder.h"
 #include "core/program.h"
 #include "core/session.h"
 #include "files/files.h"
@@ -118,9 +119,16 @@ long long number(const std::map<std::string, std::string>& o, const std::string&
     return v;
 }
 
+// --data, else the working directory when it holds the data files, else the
+// installation's share/velkor beside our bin folder.
 fs::path dataFolder(const std::map<std::string, std::string>& o) {
     auto it = o.find("data");
-    return it == o.end() ? fs::current_path() : fs::absolute(it->second);
+    if (it != o.end()) return fs::absolute(it->second);
+    const fs::path here = fs::current_path();
+    if (!findFileIgnoringCase("VELKOR01.BIN").empty()) return here;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? here : shippedDataFolder(program.parent_path(), here);
 }
 
 // Loads the map of the configured scenario, with the main window open as in

@@ -45,7 +45,8 @@ enum class ControlKind {
     kCheckBox,
     kFrame,     // a titled box drawn behind the controls that lie inside it
     kListView,  // a list of text items, one or several of them selected
-    kShape,     // a filled rectangle: backColor inside, a border in foreColor
+    kShape,     // a filled rectangle in backColor, drawn behind what lies on it;
+                // with `border`, edged in foreColor
 };
 
 struct Font {
@@ -89,6 +90,14 @@ struct Control {
     std::string group;
     // Text boxes: a click into the box selects its whole text.
     bool selectAllOnClick = false;
+    // Text boxes: several lines that wrap at the box's width ("\r\n" between
+    // lines), shown but not changed by the user, with a vertical scroll bar.
+    bool multiLine = false;
+    bool readOnly = false;
+    bool verticalScrollBar = false;
+
+    // Shapes: the corners are rounded.
+    bool rounded = false;
 
     // List views: the items' texts (shown as plain text), the indexes of the
     // selected ones in ascending order, and whether several may be selected.

@@ -83,6 +83,7 @@ void HighscorModel::reset() {
     Umrandg.width = 6945;
     Umrandg.height = kRowPitch * kPlaces + 90;
     Umrandg.foreColor = colour::blue;
+    Umrandg.border = true;
     Umrandg.hasBackColor = true;
     Umrandg.backColor = colour::highlight;
 

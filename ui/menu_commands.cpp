@@ -5,6 +5,7 @@
 #include "files/file_manager.h"
 #include "files/files.h"
 #include "rules/rules.h"
+#include "ui/help_windows.h"
 #include "ui/spiel_window.h"
 
 namespace velkor {
@@ -98,8 +99,13 @@ void runMenuCommand(Session& s, PendingCommand command) {
         case PendingCommand::kLoescheHighscore:
             deleteHallOfFame(s);
             return;
-        default:
-            // The remaining commands arrive with their dialogs.
+        case PendingCommand::kDocVelkor:
+            showHelp(s);
+            return;
+        case PendingCommand::kInfoVelkor:
+            showAbout(s);
+            return;
+        case PendingCommand::kNone:
             return;
     }
 }

@@ -50,6 +50,7 @@ void SpielstdModel::reset() {
     Umrandg.width = 6135;
     Umrandg.height = 2175;
     Umrandg.foreColor = colour::blue;
+    Umrandg.border = true;
     Umrandg.hasBackColor = true;
     Umrandg.backColor = colour::highlight;
 

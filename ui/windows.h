@@ -6,9 +6,11 @@
 #include "ui/dateimanag_model.h"
 #include "ui/flgwahl_model.h"
 #include "ui/highscor_model.h"
+#include "ui/info_model.h"
 #include "ui/intro_model.h"
 #include "ui/konfig_model.h"
 #include "ui/luftlande_model.h"
+#include "ui/showdoc_model.h"
 #include "ui/spiel_model.h"
 #include "ui/spielstd_model.h"
 
@@ -26,6 +28,8 @@ struct Windows {
     DateimanagModel dateimanag;
     SpielstdModel spielstd;
     HighscorModel highscor;
+    ShowDocModel showdoc;
+    InfoModel info;
 };
 
 }  // namespace velkor

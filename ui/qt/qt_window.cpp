@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -51,6 +53,42 @@ class FrameWidget : public QWidget {
 
   private:
     QtWindow& owner_;
+};
+
+// A filled rectangle, square or rounded, behind the controls that lie on it.
+class ShapeWidget : public QWidget {
+  public:
+    explicit ShapeWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setLook(const QColor& fill, bool rounded, const QColor& border) {
+        fill_ = fill;
+        rounded_ = rounded;
+        border_ = border;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(fill_);
+        // Corners about as round as those of the frames of the time.
+        const qreal radius = rounded_ ? std::min(width(), height()) / 4.0 : 0.0;
+        if (border_.alpha() == 0) {
+            p.setPen(Qt::NoPen);
+            p.drawRoundedRect(QRectF(rect()), radius, radius);
+        } else {
+            // A one-pixel edge, drawn inside the shape.
+            p.setPen(QPen(border_, 1));
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        }
+    }
+
+  private:
+    QColor fill_;
+    QColor border_{Qt::transparent};
+    bool rounded_ = false;
 };
 
 namespace {
@@ -195,6 +233,30 @@ void QtWindow::build() {
                 break;
             }
             case ControlKind::kTextBox: {
+                if (control->multiLine) {
+                    auto* e = new QPlainTextEdit(canvas_);
+                    e->installEventFilter(frame_);
+                    // Tab moves on to the next control, so that the buttons
+                    // beneath the text can be reached with the keyboard.
+                    e->setTabChangesFocus(true);
+                    QObject::connect(e, &QPlainTextEdit::textChanged, frame_, [this, index] {
+                        if (retired_) return;
+                        ControlSlot& s = controls_[index];
+                        auto* box = static_cast<QPlainTextEdit*>(s.widget);
+                        // Our own setPlainText reports too; only the user's
+                        // changes go to the logic.
+                        QString text = box->toPlainText();
+                        if (text == captionText(s.model->caption)) return;
+                        text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+                        const std::string typed = text.toStdString();
+                        ++context_.reporting;
+                        onTextChanged(context_.session, model_, *s.model, typed);
+                        --context_.reporting;
+                        s.applied.caption = typed;
+                    });
+                    w = e;
+                    break;
+                }
                 auto* e = new QLineEdit(canvas_);
                 e->installEventFilter(frame_);
                 // Every character must pass the key filter: no pasting by
@@ -262,16 +324,9 @@ void QtWindow::build() {
                 w = l;
                 break;
             }
-            case ControlKind::kShape: {
-                auto* f = new QFrame(canvas_);
-                f->setAttribute(Qt::WA_TransparentForMouseEvents);
-                // A plain box is drawn in the text colour: our border colour.
-                f->setFrameStyle(QFrame::Box | QFrame::Plain);
-                f->setLineWidth(1);
-                f->setAutoFillBackground(true);
-                w = f;
+            case ControlKind::kShape:
+                w = new ShapeWidget(canvas_);
                 break;
-            }
         }
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
@@ -358,7 +413,10 @@ void QtWindow::renderControl(ControlSlot& s) {
             applyButton(s);
             break;
         case ControlKind::kTextBox:
-            applyTextBox(s);
+            if (c.multiLine)
+                applyTextArea(s);
+            else
+                applyTextBox(s);
             break;
         case ControlKind::kLine:
             applyLine(s);
@@ -389,6 +447,7 @@ void QtWindow::renderControl(ControlSlot& s) {
     }
     if (c.selectAllRequested) {
         if (auto* e = qobject_cast<QLineEdit*>(s.widget)) e->selectAll();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(s.widget)) e->selectAll();
         c.selectAllRequested = false;
     }
     s.applied = c;
@@ -535,6 +594,52 @@ void QtWindow::applyTextBox(ControlSlot& s) {
         e->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
 }
 
+void QtWindow::applyTextArea(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* e = static_cast<QPlainTextEdit*>(s.widget);
+
+    if (all || c.caption != old.caption) {
+        // Always plain text: nothing a file holds is taken as markup.
+        const QString text = captionText(c.caption);
+        if (e->toPlainText() != text) e->setPlainText(text);
+    }
+    if (all || c.readOnly != old.readOnly) {
+        e->setReadOnly(c.readOnly);
+        // Read-only text can still be marked with mouse and keyboard and
+        // copied, from the box's own context menu too.
+        e->setTextInteractionFlags(c.readOnly
+                                       ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       : Qt::TextEditorInteraction);
+    }
+    if (all || c.verticalScrollBar != old.verticalScrollBar)
+        e->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
+    if (all || c.font != old.font) e->setFont(toFont(c.font, canvas_->font()));
+    if (all || c.foreColor != old.foreColor) setTextColor(e, QPalette::Text, c.foreColor);
+    if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
+        setBackColor(e, QPalette::Base, c.hasBackColor, c.backColor);
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        e->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
+void QtWindow::applyShape(ControlSlot& s) {
+    const Control& c = *s.model;
+    const Control& old = s.applied;
+    const bool all = s.fresh;
+    auto* shape = static_cast<ShapeWidget*>(s.widget);
+    if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor ||
+        c.rounded != old.rounded || c.border != old.border || c.foreColor != old.foreColor) {
+        shape->setLook(c.hasBackColor ? toColor(c.backColor) : QColor(Qt::transparent), c.rounded,
+                       c.border ? toColor(c.foreColor) : QColor(Qt::transparent));
+    }
+    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
+        c.height != old.height)
+        shape->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
 void QtWindow::applyLine(ControlSlot& s) {
     const Control& c = *s.model;
     const Control& old = s.applied;
@@ -624,24 +729,6 @@ void QtWindow::changeSelection(ControlSlot& s) {
     render();
 }
 
-void QtWindow::applyShape(ControlSlot& s) {
-    const Control& c = *s.model;
-    const Control& old = s.applied;
-    const bool all = s.fresh;
-    if (all || c.foreColor != old.foreColor || c.hasBackColor != old.hasBackColor ||
-        c.backColor != old.backColor) {
-        QPalette p = s.widget->palette();
-        p.setColor(QPalette::WindowText, toColor(c.foreColor));
-        p.setColor(QPalette::Window, c.hasBackColor
-                                         ? toColor(c.backColor)
-                                         : QApplication::palette().color(QPalette::Window));
-        s.widget->setPalette(p);
-    }
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        s.widget->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
-}
-
 void QtWindow::show(bool modal) {
     render();
     const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -725,7 +812,7 @@ bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
         return true;
     }
     if (s->model->kind == ControlKind::kTextBox && type != QEvent::KeyPress &&
-        s->model->selectAllOnClick) {
+        s->model->selectAllOnClick && !s->model->multiLine) {
         // The click selects the whole text, so that typing replaces it; the
         // box must not place its cursor instead.
         auto* e = static_cast<QLineEdit*>(s->widget);

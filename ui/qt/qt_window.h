@@ -96,6 +96,7 @@ class QtWindow {
     void applyFrame(ControlSlot& s);
     void applyList(ControlSlot& s);
     void applyShape(ControlSlot& s);
+    void applyTextArea(ControlSlot& s);
     ControlSlot* slotOf(const QObject* widget);
     ControlSlot* slotOf(const Control* c);
     // Reports a click on a control, when it can be clicked at all.

@@ -59,6 +59,8 @@ std::string describe(const ScriptedPlatform::Action& a) {
             return "dialog " + a.window + " " + a.text + " text '" + a.typed + "'";
         case A::kDialogSelect:
             return "dialog " + a.window + " " + a.text + " item '" + a.typed + "'";
+        case A::kDialogKey:
+            return "dialog " + a.window + (a.value ? " Escape" : " Enter");
     }
     return "?";
 }
@@ -161,6 +163,22 @@ ScriptedPlatform& ScriptedPlatform::selectListItem(const std::string& windowTitl
     return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::pressDialogEnter(const std::string& windowTitle) {
+    Action a = make(Action::kDialogKey);
+    a.window = windowTitle;
+    a.value = 0;
+    script_.push_back(a);
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::pressDialogEscape(const std::string& windowTitle) {
+    Action a = make(Action::kDialogKey);
+    a.window = windowTitle;
+    a.value = 1;
+    script_.push_back(a);
+    return *this;
+}
+
 // ---- the clock ----
 
 LocalTime ScriptedPlatform::localTime() {
@@ -239,6 +257,7 @@ bool ScriptedPlatform::deliverable(const Action& a, WaitKind kind) const {
         case Action::kDialogValue:
         case Action::kDialogText:
         case Action::kDialogSelect:
+        case Action::kDialogKey:
             return kind == WaitKind::kDialog;
         case Action::kMessageBox:
             return false;
@@ -369,6 +388,14 @@ void ScriptedPlatform::deliver(const Action& a) {
                 selected = {index};
             }
             onListSelection(s, window, *c, selected);
+            break;
+        }
+        case Action::kDialogKey: {
+            WindowModel& window = dialogNamed(a.window);
+            Control* c = a.value ? window.cancelButton : window.defaultButton;
+            // As in the toolkit, the key only reaches a button that can be
+            // pressed.
+            if (c && c->visible && c->enabled) onClick(s, window, *c);
             break;
         }
         case Action::kMessageBox:

@@ -36,6 +36,7 @@ class ScriptedPlatform : public Platform {
             kDialogValue,   // select an option button or tick/untick a check box
             kDialogText,    // click into a text box and type (replacing its text)
             kDialogSelect,  // click an item of a list view, alone or added (Ctrl)
+            kDialogKey,     // Enter (value 0) or Escape (value 1) in a dialog window
         };
         Type type;
         int value = 0;
@@ -70,6 +71,10 @@ class ScriptedPlatform : public Platform {
     // click is held with Ctrl and adds the item to those selected.
     ScriptedPlatform& selectListItem(const std::string& windowTitle, const std::string& control,
                                      const std::string& item, bool add = false);
+    // Enter presses the dialog's default button, Escape its cancel button;
+    // a dialog without one ignores the key.
+    ScriptedPlatform& pressDialogEnter(const std::string& windowTitle);
+    ScriptedPlatform& pressDialogEscape(const std::string& windowTitle);
     std::size_t actionsLeft() const { return script_.size(); }
 
     // When the script has nothing for an input wait: let the hour pass on
