@@ -79,6 +79,7 @@ void runStartEditor(Session& s) {
     // 4.
     for (int k = 1; k <= kPlayers; ++k) {
         w.cmdFlg[k].caption = g.flagPicture[k];
+        w.cmdFlg[k].accessibleName = "Place countries for " + playerFlagDescription(g, k);
         w.cmdFlg[k].visible = true;
     }
     setFlagButtons(s, false);

@@ -84,6 +84,11 @@ struct Control {
     // Text boxes: a click into the box selects its whole text.
     bool selectAllOnClick = false;
 
+    // What the control is for, in words for a person who cannot see it
+    // ("Peru: Corvin Malde, 5 armies"); screen readers announce it. Empty:
+    // the caption of a text control says it well enough.
+    std::string accessibleName;
+
     bool operator==(const Control&) const = default;
 };
 
