@@ -4,7 +4,8 @@
 #
 #   tools/gallery.sh [BUILD_DIR]     (default: build/)
 #
-# Writes docs/gallery/*.png and docs/screenshot-scale2.png. Runs under Xvfb
+# Writes docs/gallery/*.png and docs/screenshot-scale2.png (the map in play
+# at QT_SCALE_FACTOR=2). Runs under Xvfb
 # when xvfb-run is installed, else on Qt's offscreen platform; the windows
 # are grabbed by Qt itself, so both give the same pictures. A new picture is
 # a new row in the `shots` table of capture.cpp.
@@ -13,7 +14,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 out="$here/docs/gallery"
-seed=7
+seed=1
 
 cmake --build "$build" --target velkor-gallery >/dev/null
 capture=("$build/velkor-gallery" --data "$here/data" --seed "$seed")
@@ -32,6 +33,5 @@ display "${capture[@]}" --out "$out"
 scale2="$(mktemp -d)"
 trap 'rm -rf "$scale2"' EXIT
 QT_SCALE_FACTOR=2 display "${capture[@]}" --out "$scale2" --only map
-cp "$scale2/map.png" "$out/scale2.png"
 cp "$scale2/map.png" "$here/docs/screenshot-scale2.png"
 ls -l "$out" "$here/docs/screenshot-scale2.png"

@@ -139,7 +139,7 @@ class GalleryPlatform : public ScriptedPlatform, public GameObserver {
 
 int run(int argc, char** argv) {
     QString data, out, only;
-    std::uint32_t seed = 7;
+    std::uint32_t seed = 1;
     for (int k = 1; k + 1 < argc; k += 2) {
         const std::string option = argv[k];
         if (option == "--data")
