@@ -292,10 +292,8 @@ def png_bytes_compact(width, height, pixels):
         alphas = bytes(c[3] for c in palette).rstrip(b"\xff")
         if alphas:
             extra.append((b"tRNS", alphas))
-        bpp = 1
     else:
         kind = 2 if opaque else 6
-        bpp = 3 if opaque else 4
         rows = [b"".join(bytes(p[:3]) + (b"" if opaque else bytes([p[3] if len(p) > 3 else 255]))
                          for p in pixels[y * width:(y + 1) * width]) for y in range(height)]
         extra = []

@@ -172,6 +172,8 @@ TEST_F(QtAccessibility, ButtonsAndCountriesTakeTabSpaceAndEnter) {
     EXPECT_TRUE(widget(spiel, spiel.cmdJa)->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(widget(spiel, spiel.img[1])->focusPolicy() & Qt::TabFocus);
     EXPECT_FALSE(widget(spiel, spiel.Karte)->focusPolicy() & Qt::TabFocus) << "not clickable";
+    EXPECT_FALSE(widget(spiel, spiel.img[1])->focusPolicy() & Qt::ClickFocus)
+        << "a click on a country leaves the focus in the number box";
 
     auto key = [&](QWidget* target, int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Space ? " " : "");

@@ -196,7 +196,7 @@ void QtWindow::build() {
                 // Qt leaves a widget without focus out of the tab order;
                 // render() takes focus away again from pictures that take
                 // no clicks.
-                l->setFocusPolicy(Qt::StrongFocus);
+                l->setFocusPolicy(Qt::TabFocus);
                 w = l;
                 break;
             }
@@ -479,9 +479,10 @@ void QtWindow::applyImage(ControlSlot& s) {
         place = true;
     }
     // A picture that takes clicks takes the keyboard too: Tab reaches it,
-    // Space or Enter presses it.
+    // Space or Enter presses it. A click leaves the focus where it is, so
+    // that a number being typed keeps its box.
     if (all || c.clickable != old.clickable || c.enabled != old.enabled)
-        l->setFocusPolicy(c.clickable && c.enabled ? Qt::StrongFocus : Qt::NoFocus);
+        l->setFocusPolicy(c.clickable && c.enabled ? Qt::TabFocus : Qt::NoFocus);
     if (all || c.border != old.border) {
         l->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         l->setLineWidth(1);
