@@ -18,6 +18,15 @@ std::string armyLabelText(const GameState& g, int country);
 // scenario, or "" when the combination does not exist.
 std::string flagFile(int slot, int flag, int scenario);
 
+// In words, for screen readers: a war flag's design ("red with a white
+// cross"; "" for a picture that is no flag), the flag of a player slot
+// ("War flag of Corvin Malde: red with a white cross"), and a country with
+// its owner and armies ("Peru: Corvin Malde, 5 armies").
+std::string flagDescription(const std::string& picture);
+std::string playerFlagDescription(const GameState& g, int player);
+std::string countryDescription(const GameState& g, int country);
+void describeCountry(const GameState& g, int country, std::string& out);
+
 void loadFlagPictures(Session& s);
 void pickCountryPicture(Session& s, int country);
 void setCountryPicture(Session& s, int country, const std::string& picture);

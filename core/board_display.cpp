@@ -36,6 +36,68 @@ std::string flagFile(int slot, int flag, int scenario) {
     return kFiles[slot][flag];
 }
 
+std::string flagDescription(const std::string& picture) {
+    static const char* const kDesigns[20] = {
+        "red with a white cross",
+        "blue with a yellow disc",
+        "yellow and black, parted diagonally",
+        "white with a red diagonal cross",
+        "green with a white stripe",
+        "orange over blue",
+        "purple with a white star",
+        "cyan and black quarters",
+        "dark green with a red triangle",
+        "red with a yellow upright stripe",
+        "navy blue with a white cross",
+        "blue with a white square",
+        "black with an orange chevron",
+        "blue and white chequers",
+        "magenta and white, halved",
+        "sky blue with a black diagonal",
+        "white with three red stripes",
+        "yellow with a blue corner",
+        "green with a yellow diamond",
+        "orange with a black ring",
+    };
+    // "08.gif" .. "27.gif", in any letter case.
+    if (picture.size() != 6 || picture[0] < '0' || picture[0] > '9' || picture[1] < '0' ||
+        picture[1] > '9')
+        return {};
+    const int number = (picture[0] - '0') * 10 + (picture[1] - '0');
+    if (number < 8 || number > 27) return {};
+    return kDesigns[number - 8];
+}
+
+std::string playerFlagDescription(const GameState& g, int player) {
+    if (player < 1 || player > kPlayers) return {};
+    std::string text = "War flag of " + g.settings.name[player];
+    const std::string design = flagDescription(g.flagPicture[player]);
+    if (!design.empty()) text += ": " + design;
+    return text;
+}
+
+void describeCountry(const GameState& g, int country, std::string& out) {
+    // Written into `out` piece by piece: the computer moves armies without
+    // touching the heap, and the name's buffer is big enough by then.
+    out.clear();
+    if (country < 1 || country > kCountries) return;
+    out += g.countryNames[country];
+    const int owner = g.countryOwner[country];
+    if (owner < 1 || owner > kPlayers) return;
+    const int armies = g.armiesOn(country);
+    out += ": ";
+    out += g.settings.name[owner];
+    out += ",";
+    out += numberText(armies);
+    out += armies == 1 ? " army" : " armies";
+}
+
+std::string countryDescription(const GameState& g, int country) {
+    std::string text;
+    describeCountry(g, country, text);
+    return text;
+}
+
 void loadFlagPictures(Session& s) {
     GameState& g = s.g;
     for (int p = 1; p <= kPlayers; ++p) {
@@ -60,7 +122,12 @@ void setCountryPicture(Session& s, int country, const std::string& picture) {
 }
 
 void showArmies(Session& s, int country) {
-    s.w.spiel.z[imageIndex(s.g, country)].caption = armyLabelText(s.g, country);
+    const int k = imageIndex(s.g, country);
+    s.w.spiel.z[k].caption = armyLabelText(s.g, country);
+    // Owner and armies change together with the label, so a screen reader
+    // hears the country as the map shows it.
+    describeCountry(s.g, country, s.w.spiel.img[k].accessibleName);
+    s.w.spiel.z[k].accessibleName = s.w.spiel.img[k].accessibleName;
 }
 
 void drawCountry(Session& s, int country) {
@@ -152,6 +219,7 @@ void setBattlePanelLayout(Session& s, int mode) {
     for (int k = 1; k <= 6; ++k) {
         for (Control* c : {&w.LabelKont[k], &w.Zahl[k]}) {
             c->caption.clear();
+            c->accessibleName.clear();
             c->enabled = true;
         }
     }
@@ -206,6 +274,8 @@ void restorePanelLayout(Session& s) {
         }
         line.left = k <= 3 ? 4560 : 6600;
         line.caption.clear();
+        line.accessibleName.clear();
+        number.accessibleName.clear();
         number.left = k <= 3 ? 6000 : 8040;
         number.caption = bonus[k];
     }

@@ -32,6 +32,7 @@ void showTurnOf(Session& s) {
     if (g.currentPlayer >= 1 && g.currentPlayer <= kPlayers) {
         w.lblSpAmZug.caption = "Turn of " + g.settings.name[g.currentPlayer];
         w.AmZug.caption = g.flagPicture[g.currentPlayer];
+        w.AmZug.accessibleName = playerFlagDescription(g, g.currentPlayer);
     }
     w.lblSpAmZug.visible = true;
     w.AmZug.visible = true;

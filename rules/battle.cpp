@@ -73,15 +73,26 @@ std::string dieText(int pips) {
 void showThrow(Session& s, const Battle& b) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
-    auto row = [&](int first, const Table<int, 3>& dice, int loss) {
+    auto row = [&](int first, const Table<int, 3>& dice, int loss, const std::string& name) {
         w.Zahl[first].caption = dieText(dice[1]);
         w.LabelKont[first + 1].caption = dieText(dice[2]);
         w.Zahl[first + 1].caption = dieText(dice[3]);
         w.LabelKont[first + 2].caption = numberText(loss);
         w.Zahl[first + 2].caption = loss == 1 ? "army lost" : "armies lost";
+        // Single digits mean nothing to a screen reader; each says whose die it is.
+        const char* const kOrdinal[4] = {"", "First", "Second", "Third"};
+        Control* dieLabels[4] = {nullptr, &w.Zahl[first], &w.LabelKont[first + 1],
+                                 &w.Zahl[first + 1]};
+        for (int k = 1; k <= 3; ++k)
+            dieLabels[k]->accessibleName = dice[k] == 0 ? std::string{}
+                                                        : std::string(kOrdinal[k]) + " die of " +
+                                                              name + ":" + numberText(dice[k]);
+        w.LabelKont[first + 2].accessibleName =
+            name + " lost" + numberText(loss) + (loss == 1 ? " army" : " armies");
+        w.Zahl[first + 2].accessibleName = w.LabelKont[first + 2].accessibleName;
     };
-    row(1, g.attackerDice, b.attackerLoss);
-    row(4, g.defenderDice, b.defenderLoss);
+    row(1, g.attackerDice, b.attackerLoss, b.attackerName);
+    row(4, g.defenderDice, b.defenderLoss, b.defenderName);
 }
 
 // One throw: up to three dice on each side, compared highest with highest;
@@ -173,6 +184,8 @@ void fightBattle(Session& s) {
     // 3. The battle picture, in its own size, for the whole battle.
     Control& picture = w.LSp[3];
     picture.caption = "29.gif";
+    picture.accessibleName = "Battle: " + b.attackerName + " attacks " +
+                             g.countryNames[g.attackTo] + " of " + b.defenderName;
     picture.border = false;
     picture.stretch = false;
     picture.left = kBattlePictureLeft;
@@ -228,6 +241,12 @@ void fightBattle(Session& s) {
     w.LabelKont[4].caption = "Losses " + b.defenderName + ":";
     w.Zahl[4].caption = numberText(b.defenderTotal);
     w.Zahl[5].caption = armyWord(b.defenderTotal);
+    w.Zahl[1].accessibleName = w.Zahl[2].accessibleName = "Losses of " + b.attackerName + ":" +
+                                                          numberText(b.attackerTotal) + " " +
+                                                          armyWord(b.attackerTotal);
+    w.Zahl[4].accessibleName = w.Zahl[5].accessibleName = "Losses of " + b.defenderName + ":" +
+                                                          numberText(b.defenderTotal) + " " +
+                                                          armyWord(b.defenderTotal);
 
     // 10. A person looks as long as he likes (an hour at most); the
     // computer's result stays four seconds.

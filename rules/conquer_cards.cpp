@@ -43,6 +43,9 @@ void dealCard(Session& s) {
     // 3. The card shows at the top middle of the panel.
     g.cardPicture = kind >= 1 && kind <= 4 ? kCardPicture[kind] : "";
     card.caption = g.cardPicture;
+    static const char* const kKinds[5] = {"", "infantry", "cavalry", "artillery", "joker"};
+    card.accessibleName =
+        std::string("Conquer card dealt: ") + (kind >= 1 && kind <= 4 ? kKinds[kind] : "");
     card.left = 4245;
     card.top = 315;
     if (g.settings.sound == 1) playSound(s, "01.WAV");

@@ -79,6 +79,8 @@ void runStartEditor(Session& s) {
     // 4.
     for (int k = 1; k <= kPlayers; ++k) {
         w.cmdFlg[k].caption = g.flagPicture[k];
+        w.cmdFlg[k].accessibleName = "Place the countries of " + g.settings.name[k] +
+                                     ", war flag " + flagDescription(g.flagPicture[k]);
         w.cmdFlg[k].visible = true;
     }
     setFlagButtons(s, false);

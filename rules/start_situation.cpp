@@ -2,6 +2,7 @@
 // flags, lines and OK button stay on screen for the turn sequence.
 #include <string>
 
+#include "core/board.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
@@ -42,6 +43,7 @@ void showStartSituation(Session& s) {
     // 5.
     for (int k = 1; k <= kPlayers; ++k) {
         w.LSp[k].caption = g.flagPicture[k];
+        w.LSp[k].accessibleName = playerFlagDescription(g, k);
         w.lblSp[k].caption = occupiedLine(k <= powers ? held[k] : 0, g.settings.name[k]);
     }
     // 6. After an hour without OK the game simply goes on.

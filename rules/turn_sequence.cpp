@@ -96,6 +96,7 @@ void rollTurnSequence(Session& s) {
         const int player = g.turnOrder[p];
         const int pips = g.sortTable[p].key;
         w.LSp[p].caption = g.flagPicture[player];
+        w.LSp[p].accessibleName = playerFlagDescription(g, player);
         // Three blanks after a one-digit total keep the columns roughly even.
         const std::string prefix = std::to_string(p) + (pips <= 9 ? ".   " : ". ");
         w.lblSp[p].caption =
@@ -115,6 +116,7 @@ void showStoredTurnSequence(Session& s) {
         std::string name;
         if (player >= 1 && player <= kPlayers) {
             w.LSp[p].caption = g.flagPicture[player];
+            w.LSp[p].accessibleName = playerFlagDescription(g, player);
             name = g.settings.name[player];
         }
         // 2.

@@ -285,6 +285,68 @@ TEST_F(Battles, ThrowsAndResultAreShownOnThePanel) {
     EXPECT_TRUE(test::boardIsSound(g));
 }
 
+// A screen reader hears whose die shows what, who lost how much, and every
+// country with its owner and armies as the map shows them.
+TEST_F(Battles, DiceAndCountriesCarryNamesForScreenReaders) {
+    g.settings.blitzkrieg = 0;
+    order(11, 4, 12, 1, 3);
+    drawBoard(s);
+    const unsigned seed =
+        seedWhere(3, 1, [](Outcome o) { return o.attackLeft == 3 && o.defendLeft == 0; });
+    s.random.seed(seed);
+    Random draw = s.random;
+    std::vector<int> a{draw.oneTo(6), draw.oneTo(6), draw.oneTo(6)};
+    const int d = draw.oneTo(6);
+    std::sort(a.rbegin(), a.rend());
+
+    EXPECT_EQ(w.img[11].accessibleName, "Peru: Alice, 4 armies");
+    EXPECT_EQ(w.z[11].accessibleName, "Peru: Alice, 4 armies");
+    EXPECT_EQ(w.img[12].accessibleName, "Brazil: Bob, 1 army");
+    bool sawDice = false, sawLosses = false;
+    platform.onWait = [&](WaitKind kind) {
+        if (kind == WaitKind::kPause && !w.Zahl[1].caption.empty() &&
+            w.LabelKont[1].caption == "Dice pips Alice:") {
+            sawDice = true;
+            EXPECT_EQ(w.Zahl[1].accessibleName, "First die of Alice:" + numberText(a[0]));
+            EXPECT_EQ(w.LabelKont[2].accessibleName, "Second die of Alice:" + numberText(a[1]));
+            EXPECT_EQ(w.Zahl[2].accessibleName, "Third die of Alice:" + numberText(a[2]));
+            EXPECT_EQ(w.LabelKont[3].accessibleName, "Alice lost 0 armies");
+            EXPECT_EQ(w.Zahl[4].accessibleName, "First die of Bob:" + numberText(d));
+            EXPECT_EQ(w.LabelKont[5].accessibleName, "") << "Bob threw one die only";
+            EXPECT_EQ(w.Zahl[6].accessibleName, "Bob lost 1 army");
+            EXPECT_EQ(w.LSp[3].accessibleName, "Battle: Alice attacks Brazil of Bob");
+        }
+        if (kind == WaitKind::kAcknowledge) {
+            sawLosses = true;
+            EXPECT_EQ(w.Zahl[1].accessibleName, "Losses of Alice: 0 armies");
+            EXPECT_EQ(w.Zahl[4].accessibleName, "Losses of Bob: 1 army");
+            EXPECT_EQ(w.Zahl[5].accessibleName, "Losses of Bob: 1 army");
+        }
+    };
+    platform.pressOk().typeNumber("2");
+    fightBattle(s);
+    EXPECT_TRUE(sawDice);
+    EXPECT_TRUE(sawLosses);
+    EXPECT_EQ(w.img[12].accessibleName, "Brazil: Alice, 2 armies");
+    EXPECT_EQ(w.img[11].accessibleName, "Peru: Alice, 2 armies");
+    EXPECT_EQ(w.Zahl[1].accessibleName, "") << "the panel is back as designed";
+}
+
+TEST(FlagDescriptions, EveryWarFlagIsDescribedAndNothingElse) {
+    for (int number = 8; number <= 27; ++number) {
+        const std::string file = (number < 10 ? "0" : "") + std::to_string(number) + ".gif";
+        EXPECT_FALSE(flagDescription(file).empty()) << file;
+    }
+    EXPECT_EQ(flagDescription("08.GIF"), "red with a white cross");
+    for (const char* other : {"", "07.gif", "28.gif", "01.ico", "8.gif", "x8.gif"})
+        EXPECT_EQ(flagDescription(other), "") << other;
+    GameState g;
+    g.settings.name[2] = "Bob";
+    g.flagPicture[2] = "12.gif";
+    EXPECT_EQ(playerFlagDescription(g, 2), "War flag of Bob: green with a white stripe");
+    EXPECT_EQ(playerFlagDescription(g, 5), "");
+}
+
 TEST_F(Battles, BlitzkriegBlinksOnceAndShowsNoDice) {
     g.settings.sound = 1;
     g.settings.kind[1] = kComputer;

@@ -2,7 +2,9 @@
 
 Shapes are filled at `ss` x `ss` sub-samples per pixel and averaged down at
 the end, which gives smooth edges without any floating-point coverage maths.
-Coordinates are in output pixels (floats allowed), origin top left.
+Coordinates are in design pixels (floats allowed), origin top left; a
+canvas made with `scale` 2 draws the same design at twice the pixels, for
+screens with a device-pixel ratio of 2.
 """
 
 import math
@@ -53,9 +55,12 @@ def transform(points, dx=0.0, dy=0.0, scale=1.0, rot=0.0, cx=0.0, cy=0.0):
 
 
 class Canvas:
-    def __init__(self, width, height, background=(0, 0, 0), ss=4, alpha=False):
-        self.w, self.h, self.ss = width, height, ss
-        self.W, self.H = width * ss, height * ss
+    def __init__(self, width, height, background=(0, 0, 0), ss=4, alpha=False, scale=1):
+        self.w, self.h, self.ss = width * scale, height * scale, ss
+        self.scale = scale
+        # sub-samples per design pixel
+        self.k = ss * scale
+        self.W, self.H = self.w * ss, self.h * ss
         bg = tuple(background) + ((0,) if alpha and len(background) == 3 else ())
         if alpha and len(bg) == 3:
             bg = bg + (255,)
@@ -68,7 +73,7 @@ class Canvas:
     def _spans(self, rings):
         """Even-odd scanline fill of one or more closed rings; yields
         (row, x0, x1) sub-pixel spans, x1 exclusive."""
-        ss = self.ss
+        ss = self.k
         edges = []
         for ring in rings:
             n = len(ring)
@@ -161,9 +166,9 @@ class Canvas:
         self.poly(round_rect_points(x, y, w, h, r), colour, opacity)
 
     def fill_fn(self, fn):
-        """Sets every sub-pixel from fn(x, y) in output-pixel coordinates
+        """Sets every sub-pixel from fn(x, y) in design-pixel coordinates
         (gradients, textures)."""
-        ss = self.ss
+        ss = self.k
         for row in range(self.H):
             y = (row + 0.5) / ss
             base = row * self.W

@@ -271,6 +271,53 @@ def png_bytes(width, height, pixels):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+def png_bytes_compact(width, height, pixels):
+    """The smallest lossless PNG of our writers: a palette (colour type 3,
+    with a tRNS chunk for see-through colours) when the picture has at most
+    256 colours, else RGB or RGBA. Rows use the "up" filter where it helps."""
+    colours = {}
+    for p in pixels:
+        p = tuple(p) if len(p) > 3 else tuple(p) + (255,)
+        if p not in colours:
+            colours[p] = len(colours)
+            if len(colours) > 256:
+                break
+    opaque = all(c[3] == 255 for c in colours)
+    if len(colours) <= 256:
+        palette = sorted(colours, key=lambda c: (c[3], c))
+        index = {c: i for i, c in enumerate(palette)}
+        rows = [bytes(index[tuple(p) if len(p) > 3 else tuple(p) + (255,)]
+                      for p in pixels[y * width:(y + 1) * width]) for y in range(height)]
+        kind, extra = 3, [(b"PLTE", b"".join(bytes(c[:3]) for c in palette))]
+        alphas = bytes(c[3] for c in palette).rstrip(b"\xff")
+        if alphas:
+            extra.append((b"tRNS", alphas))
+    else:
+        kind = 2 if opaque else 6
+        rows = [b"".join(bytes(p[:3]) + (b"" if opaque else bytes([p[3] if len(p) > 3 else 255]))
+                         for p in pixels[y * width:(y + 1) * width]) for y in range(height)]
+        extra = []
+    raw = bytearray()
+    previous = bytes(len(rows[0])) if rows else b""
+    for row in rows:
+        up = bytes((a - b) & 0xFF for a, b in zip(row, previous))
+        # the cheaper guess of the two: fewer distinct bytes compress better
+        if len(set(up)) < len(set(row)):
+            raw += b"\x02" + up
+        else:
+            raw += b"\x00" + row
+        previous = row
+
+    def chunk(kind_, body):
+        return (struct.pack(">I", len(body)) + kind_ + body +
+                struct.pack(">I", zlib.crc32(kind_ + body) & 0xFFFFFFFF))
+
+    out = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, kind, 0, 0, 0))
+    for name, body in extra:
+        out += chunk(name, body)
+    return out + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+
+
 # --------------------------------------------------------------------------
 # ICO
 

@@ -32,6 +32,11 @@ import os
 
 FLAG = 17      # a country image is 255 twips = 17 pixels square
 LABEL = 11     # its army label sits 165 twips = 11 pixels above it
+# An army label starts a pixel right of its flag's edge and runs to about
+# four digits of the narrow army font. The main window draws the map inside
+# a one-pixel frame, squeezed by two pixels, so a text lands on the picture
+# up to a pixel up and left of where it stands in the window.
+LABEL_LEFT, LABEL_RIGHT, LABEL_TOP = -1, FLAG + 5, LABEL + 1
 
 # Country ranges of the six continents (the same in both scenarios).
 CONTINENTS = [(1, 9), (10, 13), (14, 20), (21, 26), (27, 38), (39, 42)]
@@ -54,6 +59,75 @@ LAND = [
 # country reads as one area even where a border line is hidden by a flag.
 # Mostly darker ones: the yellow army labels must stay readable on them.
 TINTS = [0.0, -0.16, 0.08, -0.08]
+
+
+# Every text of the main window that lies over the map must read on the
+# pixels under it: a contrast ratio (as the web's accessibility guidelines
+# define it) of at least 4.5 for each colour the text can take. The army
+# labels are yellow; the level labels bottom left are yellow or dark green
+# (the level) and green or red (active or not). No single colour sets off
+# both yellow and dark green: on black, the darkest ground, dark green as
+# written reaches 4.09 and no more, and on anything light enough for it
+# yellow fades. So those two labels get a near-black panel of their own,
+# where dark green gets 4.0 and the three other colours 4.5 and more.
+MIN_CONTRAST = 4.5
+DARK_GREEN_CONTRAST = 4.0
+ARMY_LABEL_COLOURS = [(255, 255, 0)]
+LEVEL_LABEL_COLOURS = [(255, 255, 0), (0, 128, 0), (0, 255, 0), (255, 0, 0)]
+# The level labels stand at (225, 6705) and (225, 6945) twips, 8.25 point
+# bold; the panel under them in map pixels (x0, y0, x1, y1, x1 and y1
+# exclusive), with a margin for wider fonts.
+LEVEL_PANEL = (6, 336, 122, 381)
+LEVEL_LABELS = (14, 340, 112, 376)
+DEEP_SEA = (0, 3, 14)
+PANEL_EDGE = (88, 128, 196)
+
+
+def luminance(c):
+    def lin(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2])
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def readable_under(c, colours):
+    """c, darkened just enough that every text colour reads on it."""
+    f = 0.0
+    out = c
+    while min(contrast(t, out) for t in colours) < MIN_CONTRAST and f < 1.0:
+        f += 0.04
+        out = _tint(c, -f)
+    return out
+
+
+def shape_for_labels(size, px, flags, scale):
+    """Lays the deep-sea panel under the level labels and darkens what lies
+    under an army label where yellow would not stand out from it."""
+    w, h = size
+    x0, y0, x1, y1 = (v * scale for v in LEVEL_PANEL)
+    r = 5 * scale
+    for y in range(y0, min(y1, h)):
+        for x in range(x0, min(x1, w)):
+            # rounded corners: outside the quarter circles stays sea
+            cx = min(max(x + 0.5, x0 + r), x1 - r)
+            cy = min(max(y + 0.5, y0 + r), y1 - r)
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if d > r:
+                continue
+            edge = d > r - scale or not (x0 + scale <= x < x1 - scale and y0 + scale <= y < y1 - scale)
+            px[y * w + x] = PANEL_EDGE if edge else DEEP_SEA
+    for fx, fy in flags.values():
+        # down to the flag's top row, which the squeezed map blends into
+        # the label's lowest row
+        for y in range((fy - LABEL_TOP) * scale, (fy + 1) * scale):
+            for x in range((fx + LABEL_LEFT) * scale, (fx + LABEL_RIGHT) * scale):
+                if 0 <= x < w and 0 <= y < h:
+                    px[y * w + x] = readable_under(px[y * w + x], ARMY_LABEL_COLOURS)
 
 
 def continent_of(cid):
@@ -141,10 +215,15 @@ def _fill(w, h, pts):
                 yield y * w + x
 
 
-def rasterise(size, flags, blocks):
+def rasterise(size, flags, blocks, scale=1):
     """Returns (land, owner): per pixel 1/0, and the owning country (0 =
-    none)."""
-    w, h = size
+    none). With `scale`, size, flags and outlines are taken that many times
+    larger."""
+    w, h = size[0] * scale, size[1] * scale
+    if scale != 1:
+        flags = {cid: (fx * scale, fy * scale) for cid, (fx, fy) in flags.items()}
+        blocks = [(kind, cid, name, [(x * scale, y * scale) for x, y in pts])
+                  for kind, cid, name, pts in blocks]
     land = bytearray(w * h)
     owner = [0] * (w * h)
     for kind, cid, _, pts in blocks:
@@ -166,8 +245,8 @@ def rasterise(size, flags, blocks):
                 owner[i] = cid
     # Every flag stands on its own country, whatever the outlines say.
     for cid, (fx, fy) in flags.items():
-        for y in range(fy, fy + FLAG):
-            for x in range(fx, fx + FLAG):
+        for y in range(fy, fy + FLAG * scale):
+            for x in range(fx, fx + FLAG * scale):
                 land[y * w + x] = 1
                 owner[y * w + x] = cid
     # Hand out the land no outline covered to the nearest country.
@@ -215,7 +294,7 @@ def tints(pairs):
     return out
 
 
-def draw_lane(size, land, px, points):
+def draw_lane(size, land, px, points, scale=1):
     """A dashed line along the points, drawn on water only, so that it runs
     from coast to coast (or off the edge, for borders that wrap around)."""
     w, h = size
@@ -225,28 +304,38 @@ def draw_lane(size, land, px, points):
         steps = max(1, int(length * 3))
         for i in range(steps):
             t = i / steps
-            x, y = int(x0 + (x1 - x0) * t), int(y0 + (y1 - y0) * t)
-            if (travelled + length * t) % 5.0 < 3.0 and 0 <= x < w and 0 <= y < h:
-                if not land[y * w + x]:
-                    px[y * w + x] = LANE
+            if (travelled + length * t) % 5.0 >= 3.0:
+                continue
+            x = int((x0 + (x1 - x0) * t) * scale)
+            y = int((y0 + (y1 - y0) * t) * scale)
+            for yy in range(y, y + scale):
+                for xx in range(x, x + scale):
+                    if 0 <= xx < w and 0 <= yy < h and not land[yy * w + xx]:
+                        px[yy * w + xx] = LANE
         travelled += length
 
 
-def render(path):
-    """Returns (width, height, rgb pixels, report) for a map source file."""
+def render(path, scale=1):
+    """Returns (width, height, rgb pixels, report) for a map source file;
+    with `scale` 2 the same map at twice the pixels, for dense screens."""
     size, flags, blocks, neighbours = parse(path)
-    w, h = size
     land, owner = rasterise(size, flags, blocks)
+    # The tints and the report come from the map at its own size, so that
+    # both sizes colour every country alike.
     pairs = adjacency(size, land, owner)
     tint = tints(pairs)
+    report = check(size, flags, blocks, land, owner, pairs, neighbours)
     colour = {-1: NEUTRAL}
     for c in range(1, 43):
         colour[c] = _tint(LAND[continent_of(c)], TINTS[tint[c]])
+    if scale != 1:
+        land, owner = rasterise(size, flags, blocks, scale)
+    w, h = size[0] * scale, size[1] * scale
 
-    # distance (in steps of 8-neighbourhood) from land, up to 3, for the
-    # shallow-water bands along the coasts
+    # distance (in steps of 8-neighbourhood) from land, up to 3 (times the
+    # scale), for the shallow-water bands along the coasts
     dist = [0 if land[i] else 99 for i in range(w * h)]
-    for step in range(1, 4):
+    for step in range(1, 3 * scale + 1):
         for y in range(h):
             for x in range(w):
                 i = y * w + x
@@ -266,27 +355,33 @@ def render(path):
         for x in range(w):
             i = y * w + x
             if not land[i]:
-                px.append(SHALLOW[dist[i] - 1] if dist[i] <= 3 else SEA)
+                px.append(SHALLOW[(dist[i] - 1) // scale] if dist[i] <= 3 * scale else SEA)
                 continue
+            # Coasts and borders keep their weight at every scale: one pixel
+            # wide at scale 1, on the near side only; at scale 2 two pixels,
+            # one on each side of the line.
             coast = False
-            for xx, yy in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
-                if 0 <= xx < w and 0 <= yy < h and not land[yy * w + xx]:
-                    coast = True
+            for k in range(1, scale + 1):
+                for xx, yy in ((x - k, y), (x + k, y), (x, y - k), (x, y + k)):
+                    if 0 <= xx < w and 0 <= yy < h and not land[yy * w + xx]:
+                        coast = True
             if coast:
                 px.append(COAST)
                 continue
             a = owner[i]
             border = False
-            for xx, yy in ((x + 1, y), (x, y + 1)):
-                if xx < w and yy < h and land[yy * w + xx] and owner[yy * w + xx] != a:
+            sides = ((x + 1, y), (x, y + 1)) if scale == 1 else \
+                ((x + 1, y), (x, y + 1), (x - 1, y), (x, y - 1))
+            for xx, yy in sides:
+                if 0 <= xx < w and 0 <= yy < h and land[yy * w + xx] and owner[yy * w + xx] != a:
                     border = True
             px.append(BORDER if border else colour[a])
 
     for kind, ids, _, pts in blocks:
         if kind == "lane":
-            draw_lane(size, land, px, pts)
+            draw_lane((w, h), land, px, pts, scale)
 
-    report = check(size, flags, blocks, land, owner, pairs, neighbours)
+    shape_for_labels((w, h), px, flags, scale)
     return w, h, px, report
 
 

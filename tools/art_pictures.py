@@ -60,13 +60,13 @@ def _greek_cross(c, colour, width=10):
     c.rect(4, m, FLAG_SIZE - 8, width, colour)
 
 
-def flag_pictures():
+def flag_pictures(scale=1):
     """Returns {file number: image} for the twenty war flags 08..27."""
     s = FLAG_SIZE
     flags = {}
 
     def make(num, field, draw):
-        c = Canvas(FLAG_SIZE, FLAG_SIZE, field, ss=4)
+        c = Canvas(FLAG_SIZE, FLAG_SIZE, field, ss=4, scale=scale)
         draw(c)
         _flag_frame(c)
         flags[num] = c.image()
@@ -111,8 +111,8 @@ CARD_BACK = (246, 238, 214)
 CARD_COLOURS = {1: (44, 110, 52), 2: (150, 62, 30), 3: (36, 70, 150), 4: (190, 140, 20)}
 
 
-def _card_base(kind):
-    c = Canvas(CARD_W, CARD_H, (0, 0, 0), ss=4, alpha=True)
+def _card_base(kind, scale=1):
+    c = Canvas(CARD_W, CARD_H, (0, 0, 0), ss=4, alpha=True, scale=scale)
     colour = CARD_COLOURS[kind]
     c.round_rect(0, 0, CARD_W, CARD_H, 7, (40, 34, 28))
     c.round_rect(1.5, 1.5, CARD_W - 3, CARD_H - 3, 6, CARD_BACK)
@@ -204,12 +204,12 @@ def _joker(c, x, y, size, colour):
     c.poly(star_points(cx, cy + size * 0.02, size * 0.22, size * 0.09), (214, 30, 36))
 
 
-def card_pictures():
+def card_pictures(scale=1):
     """Returns {file number: image} for the cards 04..07."""
     out = {}
     for kind, draw, box in ((1, _soldier, (7, 19, 50)), (2, _horse, (10, 22, 44)),
                             (3, _cannon, (10, 22, 44)), (4, _joker, (10, 22, 44))):
-        c, colour = _card_base(kind)
+        c, colour = _card_base(kind, scale)
         draw(c, *box, colour)
         if kind < 4:
             _card_stars(c, kind, colour)
@@ -246,10 +246,10 @@ def with_key(img, threshold=100, background=(232, 232, 232)):
 # airborne dialog shows it; the map squeezes it into a country image).
 
 
-def airborne_picture():
+def airborne_picture(scale=1):
     w, h = 42, 56
     top, bottom = (40, 96, 186), (150, 200, 238)
-    c = Canvas(w, h, top, ss=4)
+    c = Canvas(w, h, top, ss=4, scale=scale)
     c.fill_fn(lambda x, y: mix(top, bottom, y / h))
     # a few clouds
     for cx, cy, r in ((8, 44, 5), (14, 46, 6), (21, 45, 4), (34, 14, 4), (39, 15, 5)):
@@ -283,11 +283,11 @@ def airborne_picture():
 # Battle display
 
 
-def battle_picture():
+def battle_picture(scale=1):
     """28.gif: crossed swords over a burst of fire; blinks on both
     countries of an attack."""
     s = 32
-    c = Canvas(s, s, (120, 16, 12), ss=4)
+    c = Canvas(s, s, (120, 16, 12), ss=4, scale=scale)
     c.poly(star_points(16, 16, 17, 8, spikes=10, rot=-90), (240, 120, 20))
     c.poly(star_points(16, 16, 12, 6, spikes=10, rot=-72), (252, 214, 40))
     c.circle(16, 16, 5, (255, 246, 200))
@@ -311,11 +311,11 @@ def battle_picture():
     return c.image()
 
 
-def shield_picture():
+def shield_picture(scale=1):
     """29.gif: a shield, shown beside the map for the whole battle; the
     area around it is see-through."""
     s = 32
-    c = Canvas(s, s, (0, 0, 0), ss=4, alpha=True)
+    c = Canvas(s, s, (0, 0, 0), ss=4, alpha=True, scale=scale)
     outline = [(4, 3), (28, 3), (28, 15), (26, 22), (21, 27), (16, 30), (11, 27), (6, 22), (4, 15)]
     c.poly(outline, (30, 24, 20))
     inner = transform(outline, scale=0.84, cx=16, cy=16)
@@ -332,9 +332,9 @@ def shield_picture():
 # End of the game: a gold cup in a laurel wreath
 
 
-def trophy_picture():
+def trophy_picture(scale=1):
     s = 96
-    c = Canvas(s, s, (0, 0, 0), ss=4)
+    c = Canvas(s, s, (0, 0, 0), ss=4, scale=scale)
     c.fill_fn(lambda x, y: mix((20, 36, 92), (6, 10, 34), min(1.0, math.hypot(x - 48, y - 44) / 60)))
     # rays behind the cup
     for k in range(16):

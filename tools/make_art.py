@@ -9,6 +9,10 @@
                                             decode every GIF again, and compare
                                             the files with data/ byte by byte
 
+Every picture and icon also comes at twice its size as a PNG beside it
+(`01@2x.png`, `01_ico@2x.png`), which the game shows on screens with a
+device-pixel ratio above 1; the start-up check never asks for these.
+
 Sources: the map outlines in data/src/world_map.txt and europe_map.txt and
 the drawings in tools/art_pictures.py. Python 3 standard library only; the
 output is the same, byte for byte, on every run.
@@ -31,21 +35,33 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 SRC = os.path.join(DATA, "src")
 
 
-def drawings():
-    """Yields (file name, image, transparent key or None) for every GIF."""
+def drawings(scale=1):
+    """Yields (file name, image, transparent key or None) for every GIF; at
+    scale 2 the images are twice the size and keep their alpha channel."""
+    def keyed(img):
+        return (art_pictures.with_key(img), art_pictures.KEY) if scale == 1 else (img, None)
+
     for number, source in ((1, "world_map.txt"), (2, "europe_map.txt")):
-        w, h, px, (problems, _) = art_map.render(os.path.join(SRC, source))
-        for line in problems:
-            print("  %s: %s" % (source, line))
+        w, h, px, (problems, _) = art_map.render(os.path.join(SRC, source), scale)
+        if scale == 1:
+            for line in problems:
+                print("  %s: %s" % (source, line))
         yield "%02d.gif" % number, (w, h, px), None
-    yield "03.gif", art_pictures.airborne_picture(), None
-    for number, img in sorted(art_pictures.card_pictures().items()):
-        yield "%02d.gif" % number, art_pictures.with_key(img), art_pictures.KEY
-    for number, img in sorted(art_pictures.flag_pictures().items()):
+    yield "03.gif", art_pictures.airborne_picture(scale), None
+    for number, img in sorted(art_pictures.card_pictures(scale).items()):
+        yield ("%02d.gif" % number,) + keyed(img)
+    for number, img in sorted(art_pictures.flag_pictures(scale).items()):
         yield "%02d.gif" % number, img, None
-    yield "28.gif", art_pictures.battle_picture(), None
-    yield "29.gif", art_pictures.with_key(art_pictures.shield_picture()), art_pictures.KEY
-    yield "30.gif", art_pictures.trophy_picture(), None
+    yield "28.gif", art_pictures.battle_picture(scale), None
+    yield ("29.gif",) + keyed(art_pictures.shield_picture(scale))
+    yield "30.gif", art_pictures.trophy_picture(scale), None
+
+
+def double_name(name):
+    """The file of a picture at twice its size: 01.gif -> 01@2x.png,
+    01.ico -> 01_ico@2x.png. The game derives the same names."""
+    stem, ext = os.path.splitext(name)
+    return stem + ("_ico" if ext.lower() == ".ico" else "") + "@2x.png"
 
 
 def pictures(verify=False):
@@ -59,6 +75,10 @@ def pictures(verify=False):
     for name, draw in (("01.ico", art_pictures.globe_icon), ("02.ico", art_pictures.white_flag_icon)):
         big, small = draw(32), draw(16)
         yield name, art_image.ico_bytes([big, small]), big
+    for name, img, _ in drawings(2):
+        yield double_name(name), art_image.png_bytes_compact(*img), None
+    for name, draw in (("01.ico", art_pictures.globe_icon), ("02.ico", art_pictures.white_flag_icon)):
+        yield double_name(name), art_image.png_bytes_compact(*draw(64)), None
 
 
 def write_all(out, preview=None, everything=False, verify=False):
@@ -69,7 +89,7 @@ def write_all(out, preview=None, everything=False, verify=False):
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
         print("%-8s %6d bytes" % (name, len(data)))
-        if preview:
+        if preview and img is not None:
             base = os.path.splitext(name)[0] + ("_ico" if name.endswith(".ico") else "")
             with open(os.path.join(preview, base + ".png"), "wb") as f:
                 f.write(art_image.png_bytes(*img))

@@ -48,6 +48,7 @@ void AusschModel::reset() {
     showInTaskbar = true;
 
     imgClock = makeImage(120, 120, 480, 480, "02.ico");
+    imgClock.accessibleName = "White flag of capitulation";
     lblTitle = makeLabel(840, 120, "", {"Times New Roman", 15.75, true}, colour::yellow);
     // Under the clock and the title, wide enough for the longest line.
     lblDescription = makeLabel(240, 900, "", {"MS Sans Serif", 8.25, true}, colour::yellow);

@@ -107,6 +107,10 @@ void CardsModel::open(const GameState& g) {
         // The only numbers of the game written without a leading blank.
         const int held = player ? g.cardsHeld[p][kind] : 0;
         counts[kind]->caption = held > 0 ? std::to_string(held) : std::string{};
+        static const char* const kKinds[5] = {"", "infantry", "cavalry", "artillery", "joker"};
+        images[kind]->accessibleName = std::string("Conquer card: ") + kKinds[kind];
+        counts[kind]->accessibleName =
+            std::to_string(held) + " " + kKinds[kind] + (held == 1 ? " card" : " cards");
     }
     // 4. The exchange question.
     lblFrage.caption = "You are able to exchange your cards\r\nfor" +

@@ -105,6 +105,11 @@ struct Control {
     std::vector<int> selected;
     bool multiSelect = false;
 
+    // What the control is for, in words for a person who cannot see it
+    // ("Peru: Corvin Malde, 5 armies"); screen readers announce it. Empty:
+    // the caption of a text control says it well enough.
+    std::string accessibleName;
+
     bool operator==(const Control&) const = default;
 };
 

@@ -29,6 +29,7 @@ void FlgWahlModel::reset() {
         cmdFlg[k].top = 120;
         cmdFlg[k].width = 495;
         cmdFlg[k].height = 495;
+        cmdFlg[k].accessibleName = "War flag " + std::to_string(k);
     }
     cmdStart = makeButton(780, 900, 1110, 375, "OK", {"MS Sans Serif", 8.25, true});
     flagSlot = 0;

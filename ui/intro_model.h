@@ -24,6 +24,7 @@ struct IntroModel : WindowModel {
         picIcon.height = 540;
         picIcon.caption = "01.ICO";
         picIcon.stretch = true;
+        picIcon.accessibleName = "Velkor: a globe with a war flag";
 
         lblTitle.caption = "VELKOR";
         lblTitle.left = 1560;
@@ -48,6 +49,7 @@ struct IntroModel : WindowModel {
         imgIntro.caption = "01.GIF";
         imgIntro.stretch = true;
         imgIntro.border = true;
+        imgIntro.accessibleName = "Map of the World";
 
         add("picIcon", picIcon);
         add("lblTitle", lblTitle);

@@ -25,6 +25,10 @@ void select(Session& s, Control& option) {
 
 void showFlag(Session& s, int slot) {
     s.w.konfig.cmdFlg[slot].caption = s.g.flagPicture[slot];
+    const std::string design = flagDescription(s.g.flagPicture[slot]);
+    s.w.konfig.cmdFlg[slot].accessibleName = "Choose the war flag of general " +
+                                             std::to_string(slot) +
+                                             (design.empty() ? "" : ", now " + design);
 }
 
 void enableSlot(KonfigModel& k, int slot, bool enabled) {
@@ -36,6 +40,7 @@ void scenarioSelected(Session& s, int scenario) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
     w.Karte.caption = scenario == kEurope ? "02.gif" : "01.gif";
+    w.Karte.accessibleName = scenario == kEurope ? "Map of Europe" : "Map of the World";
     g.settings.scenario = scenario;
     // The file commands follow the files of the scenario chosen: on exactly
     // when there is something to load, show or delete.
@@ -140,8 +145,11 @@ void chooseFlag(Session& s, int slot) {
     FlgWahlModel& f = s.w.flgwahl;
     f.reset();
     f.flagSlot = slot;
-    for (int flag = 1; flag <= 4; ++flag)
+    for (int flag = 1; flag <= 4; ++flag) {
         f.cmdFlg[flag].caption = flagFile(slot, flag, s.g.settings.scenario);
+        f.cmdFlg[flag].accessibleName =
+            "War flag " + std::to_string(flag) + ": " + flagDescription(f.cmdFlg[flag].caption);
+    }
     s.platform.showWindow(f, true);
     // OK is the only way out.
     while (!waitForDialog(s, f.closeRequested)) {
@@ -219,6 +227,7 @@ void applyStandardValues(Session& s) {
     for (int slot = 1; slot <= kPlayers; ++slot) g.settingForm.flag[slot] = kFormInteger;
     // 2.
     w.Karte.caption = "01.gif";
+    w.Karte.accessibleName = "Map of the World";
     w.mnuAufzchngAn.checked = true;
     w.mnuSound.checked = false;
     w.mnuBlitzkrieg.checked = false;

@@ -140,6 +140,7 @@ void KonfigModel::reset() {
         cmdFlg[k].top = top;
         cmdFlg[k].width = 375;
         cmdFlg[k].height = 375;
+        cmdFlg[k].accessibleName = "Choose the war flag of general " + std::to_string(k);
 
         Sp[k] = Control{};
         Sp[k].kind = ControlKind::kTextBox;
@@ -152,8 +153,10 @@ void KonfigModel::reset() {
         Sp[k].maxLength = 15;
         Sp[k].selectAllOnClick = true;
         Sp[k].font = kSans;
+        Sp[k].accessibleName = "Name of general " + std::to_string(k);
 
         frmSp[k] = frame(2640, top - 105, 2070, 585, "");
+        frmSp[k].accessibleName = "General " + std::to_string(k) + " is played by";
         optSpM[k] = option(2760, top + 150, 900, "Human", group);
         optSpC[k] = option(3660, top + 150, 1020, "Computer", group);
     }

@@ -36,6 +36,7 @@ void LuftlandeModel::reset() {
     imgLL = makeImage(240, 120, 435, 615, "03.gif");
     imgLL.border = true;
     imgLL.stretch = true;
+    imgLL.accessibleName = "Airborne assault: paratroopers dropping from an aircraft";
 
     // Eight lines have to fit beside the picture, the longest of them about
     // seventy characters: the plain small dialog font keeps them inside.

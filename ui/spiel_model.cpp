@@ -33,6 +33,8 @@ const Font kSans{"MS Sans Serif", 8.25, false};
 const Font kHeading{"Times New Roman", 15.75, true};
 const Font kArmyFont{"Small Fonts", 6.75, false};
 
+constexpr std::size_t kCountryNameRoom = 80;
+
 Control label(int left, int top, const std::string& caption, const Font& font, Rgb fore,
               bool visible) {
     Control c = makeLabel(left, top, caption, font, fore);
@@ -137,16 +139,22 @@ void SpielModel::reset() {
 
     Karte = image(0, 1560, 9195, 5760, true, true);
     Karte.stretch = true;
+    Karte.accessibleName = "Map";
     for (int k = 1; k <= 84; ++k) {
         const TwipPoint p = k <= 42 ? kWorldImagePos[k] : kEuropeImagePos[k - 42];
         img[k] = image(p.left, p.top, 255, 255, false, true);
         img[k].clickable = true;
         img[k].stretch = true;
         z[k] = label(p.left + 15, p.top - 165, "", kArmyFont, colour::yellow, true);
+        // Room for "country: general, armies", so that moving armies does
+        // not touch the heap.
+        img[k].accessibleName.reserve(kCountryNameRoom);
+        z[k].accessibleName.reserve(kCountryNameRoom);
     }
 
     AmZug = image(120, 120, 285, 285, true, false);
     AmZug.stretch = true;
+    AmZug.accessibleName = "War flag of the general whose turn it is";
     lblSpAmZug = label(495, 165, "", kSansBold, colour::black, false);
     lblUeberschrift = label(840, 480, "", kHeading, colour::black, false);
     lblEingabe = label(120, 1005, "Please enter number !", kSans, colour::black, false);
@@ -165,6 +173,7 @@ void SpielModel::reset() {
     ZahlArmeen.maxLength = 4;
     ZahlArmeen.font = kSans;
     ZahlArmeen.visible = false;
+    ZahlArmeen.accessibleName = "Number of armies";
 
     cmdOK = button(2300, 1000, 495, 285, "OK", false);
     cmdWeiter = button(120, 1080, 1335, 375, "OK", false);
@@ -175,9 +184,11 @@ void SpielModel::reset() {
         cmdFlg[k] = button(flg[k].left, flg[k].top, 375, 375, "", false);
         cmdFlg[k].kind = ControlKind::kPictureButton;
         cmdFlg[k].enabled = false;
+        cmdFlg[k].accessibleName = "War flag of general " + std::to_string(k);
         const int top = 120 + (k - 1) * 360;
         LSp[k] = image(3600, top, 285, 285, true, false);
         LSp[k].stretch = true;
+        LSp[k].accessibleName = "War flag";
         lblSp[k] = label(4200, top, "", kSansBold, colour::black, false);
     }
     lblLevel = label(225, 6705, "", kSansBold, colour::buttonFace, true);

@@ -20,6 +20,8 @@ void loadSpielWindow(Session& s) {
     w.reset();
     s.w.spielOpen = true;
     w.Karte.caption = s.g.settings.scenario == kEurope ? "02.gif" : "01.gif";
+    w.Karte.accessibleName =
+        s.g.settings.scenario == kEurope ? "Map of Europe" : "Map of the World";
     refreshFileMenu(s);
 }
 

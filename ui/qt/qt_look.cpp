@@ -25,6 +25,34 @@ QColor toColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+namespace {
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const QColor& c) {
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor disabledTextOn(const QColor& back) {
+    // From the middle grey towards black on a light ground, towards white on
+    // a dark one, until the text reads.
+    const bool light = relativeLuminance(back) > 0.18;
+    for (int level = 128; level >= 0 && level <= 255; level += light ? -4 : 4) {
+        const QColor grey(level, level, level);
+        if (contrastRatio(grey, back) >= 4.5) return grey;
+    }
+    return light ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QColor toTextColor(Rgb c) {
     if (c == colour::buttonFace) return QGuiApplication::palette().color(QPalette::Button);
     return toColor(c);
@@ -118,6 +146,15 @@ QFont toFont(const Font& f, const QFont& base) {
     return font;
 }
 
+std::string PictureCache::doubleSizeName(const std::string& name) {
+    const std::string lower = lowerCase(name);
+    const std::size_t dot = lower.rfind('.');
+    if (dot == std::string::npos) return {};
+    const std::string ext = lower.substr(dot);
+    if (ext != ".gif" && ext != ".ico") return {};
+    return name.substr(0, dot) + (ext == ".ico" ? "_ico" : "") + "@2x.png";
+}
+
 const QPixmap& PictureCache::get(const std::string& name) {
     static const QPixmap none;
     if (name.empty()) return none;
@@ -128,6 +165,19 @@ const QPixmap& PictureCache::get(const std::string& name) {
         const std::string real = resolve_(name);
         QPixmap pixmap;
         if (!real.empty()) pixmap.load(QString::fromStdString(real));
+        // A dense screen gets the picture drawn at twice the size; Qt shows
+        // it at the size of the plain one, with every pixel of it used.
+        const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        const std::string doubled = doubleSizeName(name);
+        if (!pixmap.isNull() && app && app->devicePixelRatio() > 1.0 && !doubled.empty()) {
+            const std::string sharp = resolve_(doubled);
+            QPixmap big;
+            if (!sharp.empty() && big.load(QString::fromStdString(sharp)) &&
+                big.size() == pixmap.size() * 2) {
+                big.setDevicePixelRatio(2.0);
+                pixmap = big;
+            }
+        }
         it = byLowerName_.emplace(key, std::move(pixmap)).first;
     }
     return it->second;

@@ -25,6 +25,13 @@ QColor toColor(Rgb c);
 // A text colour: colour::buttonFace stands for the palette's button colour.
 QColor toTextColor(Rgb c);
 
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it: 1 (equal) to 21 (black on white); 4.5 reads well.
+double contrastRatio(const QColor& a, const QColor& b);
+// The grey of a disabled text on `back`: still greyed, but readable (a
+// contrast of 4.5 at least), unlike the toolkit's light grey on cyan.
+QColor disabledTextOn(const QColor& back);
+
 // Model texts are UTF-8; a text that is not valid UTF-8 came straight from a
 // file in the Windows-1252 code page and is read as such.
 QString toText(const std::string& s);
@@ -42,7 +49,13 @@ class PictureCache {
         : resolve_(std::move(resolve)) {}
 
     // A null pixmap when the name is empty or the file is missing or unreadable.
+    // On a screen with a device-pixel ratio above 1 it is the picture drawn
+    // at twice the size (doubleSizeName), where there is one.
     const QPixmap& get(const std::string& name);
+
+    // "01.gif" -> "01@2x.png", "01.ICO" -> "01_ico@2x.png": the names the
+    // art tools give the pictures drawn at twice their size.
+    static std::string doubleSizeName(const std::string& name);
 
   private:
     std::function<std::string(const std::string&)> resolve_;

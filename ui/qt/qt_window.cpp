@@ -122,6 +122,20 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, Rgb fore) {
     w->setPalette(p);
 }
 
+// Greyed text stays greyed but readable on the ground it stands on (the
+// toolkit's light grey hardly shows on the cyan name boxes).
+void readableWhenDisabled(QWidget* w) {
+    QPalette p = w->palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> roles[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto& [text, ground] : roles)
+        p.setColor(QPalette::Disabled, text, disabledTextOn(p.color(QPalette::Active, ground)));
+    w->setPalette(p);
+}
+
 void setBackColor(QWidget* w, QPalette::ColorRole role, bool has, Rgb back) {
     QPalette p = w->palette();
     p.setColor(role, has ? toColor(back) : QApplication::palette().color(role));
@@ -220,6 +234,10 @@ void QtWindow::build() {
             case ControlKind::kImage: {
                 auto* l = new QLabel(canvas_);
                 l->installEventFilter(frame_);
+                // Qt leaves a widget without focus out of the tab order;
+                // render() takes focus away again from pictures that take
+                // no clicks.
+                l->setFocusPolicy(Qt::TabFocus);
                 w = l;
                 break;
             }
@@ -331,6 +349,24 @@ void QtWindow::build() {
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
     }
+    setTabOrder();
+}
+
+void QtWindow::setTabOrder() {
+    // The keyboard reaches the buttons, boxes and options first, in the
+    // order the window lists them, and only then the clickable pictures (the
+    // countries of the map), so that a question is never 42 tabs away.
+    std::vector<QWidget*> order;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ControlSlot& s : controls_) {
+            const ControlKind kind = s.model->kind;
+            if (kind == ControlKind::kLabel || kind == ControlKind::kLine ||
+                kind == ControlKind::kFrame)
+                continue;
+            if ((kind == ControlKind::kImage) == (pass == 1)) order.push_back(s.widget);
+        }
+    }
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 void QtWindow::render() {
@@ -435,10 +471,16 @@ void QtWindow::renderControl(ControlSlot& s) {
             applyShape(s);
             break;
     }
+    if (s.fresh || c.foreColor != s.applied.foreColor || c.hasBackColor != s.applied.hasBackColor ||
+        c.backColor != s.applied.backColor)
+        readableWhenDisabled(s.widget);
     // A disabled picture keeps its look; the image just stops reporting clicks.
     if (c.kind != ControlKind::kImage && (s.fresh || c.enabled != s.applied.enabled))
         s.widget->setEnabled(c.enabled);
     if (s.fresh || c.visible != s.applied.visible) s.widget->setVisible(c.visible);
+    // An empty name lets Qt fall back on the control's own text.
+    if (s.fresh || c.accessibleName != s.applied.accessibleName)
+        s.widget->setAccessibleName(toText(c.accessibleName));
 
     // One-shot requests: carried out once, then cleared in the model.
     if (c.focusRequested) {
@@ -528,6 +570,11 @@ void QtWindow::applyImage(ControlSlot& s) {
         l->setScaledContents(c.stretch);
         place = true;
     }
+    // A picture that takes clicks takes the keyboard too: Tab reaches it,
+    // Space or Enter presses it. A click leaves the focus where it is, so
+    // that a number being typed keeps its box.
+    if (all || c.clickable != old.clickable || c.enabled != old.enabled)
+        l->setFocusPolicy(c.clickable && c.enabled ? Qt::TabFocus : Qt::NoFocus);
     if (all || c.border != old.border) {
         l->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         l->setLineWidth(1);
@@ -809,6 +856,12 @@ bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
         // The second press of a quick double click arrives as a double click;
         // it counts as a click of its own.
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) press(*s);
+        return true;
+    }
+    if (s->model->kind == ControlKind::kImage) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        press(*s);
         return true;
     }
     if (s->model->kind == ControlKind::kTextBox && type != QEvent::KeyPress &&

@@ -84,6 +84,7 @@ class QtWindow {
     };
 
     void build();
+    void setTabOrder();
     void renderFrame();
     void renderControl(ControlSlot& s);
     void renderMenu(MenuSlot& s);

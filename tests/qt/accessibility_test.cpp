@@ -1,0 +1,298 @@
+// What a screen reader and a keyboard get from the Qt windows: the names of
+// the controls as Qt's accessibility interface reports them, the way Tab,
+// Space and Enter reach the buttons and the countries, readable greyed text,
+// and texts over the map that stand out from it. Runs on Qt's offscreen
+// platform, in the folder of the shipped pictures.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/map_data.h"
+#include "tests/qt/qt_app.h"
+#include "ui/qt/qt_platform.h"
+
+namespace velkor {
+namespace {
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+class QtAccessibility : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { test::ensureQApplication(); }
+
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(VELKOR_DATA_DIR));
+    }
+    void TearDown() override {
+        q.platform.closeAllWindows();
+        q.platform.processEvents();
+        QDir::setCurrent(previous_);
+    }
+
+    // A two-power game on the given map, every country dealt and drawn.
+    void dealBoard(int scenario) {
+        g.settings.scenario = scenario;
+        g.settings.powersMinusOne = 1;
+        loadCountryNames(g);
+        loadContinentNames(g);
+        loadFlagPictures(q.session);
+        for (int c = 1; c <= kCountries; ++c) {
+            const int owner = c % 2 == 1 ? 1 : 2;
+            g.countryOwner[c] = static_cast<std::uint8_t>(owner);
+            g.armyTable[1][c] = static_cast<std::int16_t>(c);
+            g.armyTable[owner + 1][c] = static_cast<std::int16_t>(c == 11 ? 5 : 1);
+        }
+        drawBoard(q.session);
+    }
+
+    QWidget* widget(const WindowModel& m, const Control& c) { return q.platform.widgetOf(m, c); }
+
+    // Every control a person would perceive: shown, and with something to
+    // show (a text or a picture). Lines only decorate.
+    std::vector<std::string> unnamedControls(const WindowModel& m) {
+        std::vector<std::string> unnamed;
+        for (const auto& [name, c] : m.controls) {
+            QWidget* w = widget(m, *c);
+            if (!w || !w->isVisible() || c->kind == ControlKind::kLine) continue;
+            if ((c->kind == ControlKind::kLabel || c->kind == ControlKind::kImage) &&
+                c->caption.empty())
+                continue;
+            if (accessibleName(w).trimmed().isEmpty()) unnamed.push_back(name);
+        }
+        return unnamed;
+    }
+
+    QtSession q;
+    GameState& g = q.session.g;
+    SpielModel& spiel = q.session.w.spiel;
+    QString previous_;
+};
+
+TEST_F(QtAccessibility, CountriesFlagsAndMapAreNamedForAScreenReader) {
+    dealBoard(kWorld);
+    spiel.Karte.caption = "01.gif";
+    spiel.Karte.accessibleName = "Map of the World";
+    g.currentPlayer = 1;
+    spiel.AmZug.caption = g.flagPicture[1];
+    spiel.AmZug.accessibleName = playerFlagDescription(g, 1);
+    spiel.AmZug.visible = true;
+    q.platform.showWindow(spiel, false);
+    q.platform.processEvents();
+
+    ASSERT_EQ(g.countryNames[11], "Peru");
+    EXPECT_EQ(accessibleName(widget(spiel, spiel.img[11])), "Peru: Corvin Malde, 5 armies");
+    EXPECT_EQ(accessibleName(widget(spiel, spiel.img[12])), "Brazil: Lord Hestwick, 1 army");
+    EXPECT_EQ(accessibleName(widget(spiel, spiel.Karte)), "Map of the World");
+    EXPECT_EQ(accessibleName(widget(spiel, spiel.AmZug)).toStdString(),
+              "War flag of Corvin Malde: " + flagDescription(g.flagPicture[1]));
+
+    // A name set later reaches the widget at the next render; an emptied one
+    // gives the control's own text back.
+    spiel.lblLevel.caption = "Level: easy";
+    spiel.lblLevel.accessibleName = "Level of the computer: easy";
+    q.platform.processEvents();
+    EXPECT_EQ(accessibleName(widget(spiel, spiel.lblLevel)), "Level of the computer: easy");
+    spiel.lblLevel.accessibleName.clear();
+    q.platform.processEvents();
+    EXPECT_EQ(accessibleName(widget(spiel, spiel.lblLevel)), "Level: easy");
+
+    EXPECT_EQ(unnamedControls(spiel), std::vector<std::string>{});
+}
+
+TEST_F(QtAccessibility, EveryShownControlOfTheDialogsHasAName) {
+    dealBoard(kWorld);
+    g.currentPlayer = 1;
+    g.cardsHeld[1][1] = 2;
+    struct Case {
+        WindowModel* window;
+        std::string what;
+    };
+    Windows& w = q.session.w;
+    w.cards.open(g);
+    w.luftlande.setForm(LuftlandeForm::kOffer, "Text");
+    for (int k = 1; k <= 4; ++k) {
+        w.konfig.cmdFlg[k].caption = g.flagPicture[1];
+        w.konfig.Sp[k].caption = "General";
+        w.flgwahl.cmdFlg[k].caption = flagFile(1, k, kWorld);
+    }
+    w.aussch.lblTitle.caption = "Capitulation";
+    const Case cases[] = {
+        {&w.konfig, "configuration"}, {&w.flgwahl, "flag choice"},
+        {&w.cards, "conquer cards"},  {&w.luftlande, "airborne assault"},
+        {&w.aussch, "capitulation"},  {&w.intro, "splash window"},
+    };
+    for (const Case& c : cases) {
+        q.platform.showWindow(*c.window, false);
+        q.platform.processEvents();
+        EXPECT_EQ(unnamedControls(*c.window), std::vector<std::string>{}) << c.what;
+        q.platform.closeWindow(*c.window);
+    }
+    q.platform.showWindow(w.konfig, false);
+    q.platform.processEvents();
+    EXPECT_EQ(accessibleName(widget(w.konfig, w.konfig.Sp[2])), "Name of general 2");
+}
+
+TEST_F(QtAccessibility, ButtonsAndCountriesTakeTabSpaceAndEnter) {
+    dealBoard(kWorld);
+    spiel.cmdJa.caption = "Attack !";
+    spiel.cmdJa.visible = true;
+    spiel.cmdNein.caption = "No attacks !";
+    spiel.cmdNein.visible = true;
+    q.platform.showWindow(spiel, false);
+    q.platform.processEvents();
+    QWidget* frame = q.platform.windowOf(spiel);
+
+    // The buttons of the question come before the first country in the
+    // chain of Tab.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain())
+        chain.push_back(w);
+    auto at = [&](const Control& c) {
+        return std::find(chain.begin(), chain.end(), widget(spiel, c)) - chain.begin();
+    };
+    EXPECT_LT(at(spiel.cmdJa), at(spiel.img[1]));
+    EXPECT_LT(at(spiel.cmdNein), at(spiel.img[1]));
+    EXPECT_LT(at(spiel.cmdOK), at(spiel.img[1]));
+    EXPECT_TRUE(widget(spiel, spiel.cmdJa)->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(widget(spiel, spiel.img[1])->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(widget(spiel, spiel.Karte)->focusPolicy() & Qt::TabFocus) << "not clickable";
+    EXPECT_FALSE(widget(spiel, spiel.img[1])->focusPolicy() & Qt::ClickFocus)
+        << "a click on a country leaves the focus in the number box";
+
+    auto key = [&](QWidget* target, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Space ? " " : "");
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, k == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        q.platform.processEvents();
+    };
+    // Space presses a focused button, Enter one too.
+    g.yesNoAnswer = 0;
+    key(widget(spiel, spiel.cmdNein), Qt::Key_Space);
+    EXPECT_EQ(g.yesNoAnswer, 2);
+    g.yesNoAnswer = 0;
+    widget(spiel, spiel.cmdJa)->setFocus();
+    key(frame, Qt::Key_Return);
+    EXPECT_EQ(g.yesNoAnswer, 1);
+    // Space or Enter on a country is a click on it.
+    g.clickedCountry = 0;
+    key(widget(spiel, spiel.img[7]), Qt::Key_Space);
+    EXPECT_EQ(g.clickedCountry, 7);
+    g.clickedCountry = 0;
+    key(widget(spiel, spiel.img[8]), Qt::Key_Enter);
+    EXPECT_EQ(g.clickedCountry, 8);
+}
+
+TEST_F(QtAccessibility, GreyedTextStaysReadable) {
+    KonfigModel& k = q.session.w.konfig;
+    k.Sp[3].caption = "Ivo Drabenko";
+    k.Sp[3].enabled = false;
+    k.optSpM[3].enabled = false;
+    q.platform.showWindow(k, false);
+    q.platform.processEvents();
+    for (const Control* c : {&k.Sp[3], &k.optSpM[3]}) {
+        QWidget* w = widget(k, *c);
+        ASSERT_FALSE(w->isEnabled());
+        const QPalette& p = w->palette();
+        const bool box = c->kind == ControlKind::kTextBox;
+        const QColor text =
+            p.color(QPalette::Disabled, box ? QPalette::Text : QPalette::WindowText);
+        const QColor ground = p.color(QPalette::Disabled, box ? QPalette::Base : QPalette::Window);
+        EXPECT_GE(qt::contrastRatio(text, ground), 4.5) << k.nameOf(c);
+        // Still greyed: not the text of an enabled box.
+        EXPECT_NE(text, p.color(QPalette::Active, box ? QPalette::Text : QPalette::WindowText));
+    }
+    EXPECT_EQ(widget(k, k.Sp[3])->palette().color(QPalette::Disabled, QPalette::Base),
+              QColor(0, 255, 255));
+}
+
+// Each text over the map, in every colour it can take, against every map
+// pixel under it (at both sizes of the map pictures): a contrast of 4.5 at
+// least. Dark green as written reaches 4.09 on black and no more, so it is
+// held to 4.0. The pixels under a country's flag do not count: the flag
+// covers them.
+TEST_F(QtAccessibility, TextsOverTheMapStandOutInEveryColour) {
+    auto wanted = [](const QColor& colour) { return colour == QColor(0, 128, 0) ? 4.0 : 4.5; };
+    for (const int scenario : {kWorld, kEurope}) {
+        dealBoard(scenario);
+        for (int k = 1; k <= 84; ++k) spiel.z[k].caption = "1000";
+        spiel.lblLevel.caption = "Level: medium";
+        spiel.lblLevelAktiv.caption = "Level inactive";
+        q.platform.showWindow(spiel, false);
+        q.platform.processEvents();
+        QWidget* map = widget(spiel, spiel.Karte);
+        const QRect area = static_cast<QLabel*>(map)->contentsRect().translated(map->pos());
+
+        struct Text {
+            const Control* label;
+            std::vector<QColor> colours;
+            QRect cover;  // the flag under the label, if any
+        };
+        std::vector<Text> texts{
+            {&spiel.lblLevel, {QColor(255, 255, 0), QColor(0, 128, 0)}, {}},
+            {&spiel.lblLevelAktiv, {QColor(0, 255, 0), QColor(255, 0, 0)}, {}},
+        };
+        for (int c = 1; c <= kCountries; ++c) {
+            const int k = scenario == kEurope ? c + 42 : c;
+            texts.push_back(
+                {&spiel.z[k], {QColor(255, 255, 0)}, widget(spiel, spiel.img[k])->geometry()});
+        }
+        const char* base = scenario == kEurope ? "02" : "01";
+        for (const int scale : {1, 2}) {
+            const QImage picture(QString(base) + (scale == 1 ? ".gif" : "@2x.png"));
+            ASSERT_FALSE(picture.isNull()) << base << " at scale " << scale;
+            const double sx = double(picture.width()) / area.width();
+            const double sy = double(picture.height()) / area.height();
+            for (const Text& t : texts) {
+                const QRect r = widget(spiel, *t.label)->geometry();
+                // The lowest contrast under the label, as a share of what
+                // its colour needs.
+                double worst = 21;
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        if (!area.contains(x, y) || t.cover.contains(x, y)) continue;
+                        // every picture pixel this screen pixel shows
+                        const int px0 = int((x - area.left()) * sx);
+                        const int py0 = int((y - area.top()) * sy);
+                        const int px1 =
+                            std::min(picture.width() - 1, int((x + 1 - area.left()) * sx - 1e-9));
+                        const int py1 =
+                            std::min(picture.height() - 1, int((y + 1 - area.top()) * sy - 1e-9));
+                        for (int py = py0; py <= py1; ++py)
+                            for (int px = px0; px <= px1; ++px)
+                                for (const QColor& colour : t.colours)
+                                    worst = std::min(
+                                        worst,
+                                        qt::contrastRatio(colour, picture.pixelColor(px, py)) /
+                                            wanted(colour));
+                    }
+                }
+                EXPECT_GE(worst, 1.0) << spiel.nameOf(t.label) << " on map " << base << " at scale "
+                                      << scale << ", label at " << r.x() << "," << r.y() << " "
+                                      << r.width() << "x" << r.height();
+            }
+        }
+        q.platform.closeAllWindows();
+        q.platform.processEvents();
+        spiel.reset();
+    }
+}
+
+}  // namespace
+}  // namespace velkor

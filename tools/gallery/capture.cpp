@@ -1,0 +1,214 @@
+// Pictures of the game for the README: a seeded game played by the scripted
+// general and the computer, its windows drawn by the real Qt windows and
+// grabbed at chosen moments.
+//
+//   velkor-gallery --data DIR --out DIR [--seed N] [--only NAME]
+//
+// The game runs on the scripted platform (virtual clock, no waiting); a Qt
+// platform beside it shows the same window models and is only brought up to
+// date when a picture is taken. Each picture is one row of `shots` below:
+// its file name and the moment it is taken. Add a row for a new window.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "core/session.h"
+#include "files/files.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/scripted/human_bot.h"
+#include "ui/scripted/scripted_platform.h"
+
+namespace velkor {
+namespace {
+
+// Thrown once every picture asked for is taken: the game need not go on.
+struct AllTaken {};
+
+struct Shot {
+    std::string name;  // file name without ".png"
+    // The window to grab when the game waits now, or nullptr to wait on.
+    std::function<WindowModel*(Session&, WaitKind, int battles)> moment;
+    bool taken = false;
+};
+
+std::vector<Shot> shots() {
+    return {
+        {"configuration",
+         [](Session& s, WaitKind kind, int) -> WindowModel* {
+             return kind == WaitKind::kDialog ? &s.w.konfig : nullptr;
+         }},
+        // A few battles into the game, when the general is asked to attack.
+        {"map",
+         [](Session& s, WaitKind kind, int battles) -> WindowModel* {
+             return kind == WaitKind::kQuestion && battles >= 12 && s.w.spiel.cmdJa.visible
+                        ? &s.w.spiel
+                        : nullptr;
+         }},
+        // The dice of a throw on the panel.
+        {"battle",
+         [](Session& s, WaitKind kind, int) -> WindowModel* {
+             const SpielModel& w = s.w.spiel;
+             return kind == WaitKind::kPause && w.LabelKont[1].visible &&
+                            w.LabelKont[1].caption.rfind("Dice pips ", 0) == 0 &&
+                            !w.Zahl[1].caption.empty() && !w.lblEingabe.visible
+                        ? &s.w.spiel
+                        : nullptr;
+         }},
+        {"cards",
+         [](Session& s, WaitKind kind, int) -> WindowModel* {
+             ScriptedPlatform& p = static_cast<ScriptedPlatform&>(s.platform);
+             return kind == WaitKind::kDialog && p.topDialog() == &s.w.cards ? &s.w.cards : nullptr;
+         }},
+    };
+}
+
+// The scripted platform, mirrored on Qt windows and watched for the moments
+// of the pictures.
+class GalleryPlatform : public ScriptedPlatform, public GameObserver {
+  public:
+    GalleryPlatform(std::vector<Shot> wanted, QString out) : shots_(std::move(wanted)), out_(out) {}
+
+    void connect(Session& s) {
+        session_ = &s;
+        s.observer = this;
+        qt_ = std::make_unique<QtPlatform>(s);
+    }
+    int missing() const {
+        int n = 0;
+        for (const Shot& shot : shots_)
+            if (!shot.taken) {
+                std::fprintf(stderr, "velkor-gallery: no moment for %s\n", shot.name.c_str());
+                ++n;
+            }
+        return n;
+    }
+
+    void showWindow(WindowModel& w, bool modal) override {
+        ScriptedPlatform::showWindow(w, modal);
+        qt_->showWindow(w, false);
+    }
+    void closeWindow(WindowModel& w) override {
+        qt_->closeWindow(w);
+        ScriptedPlatform::closeWindow(w);
+    }
+    void closeAllWindows() override {
+        qt_->closeAllWindows();
+        ScriptedPlatform::closeAllWindows();
+    }
+    void waitForEvents(double until, WaitKind kind) override {
+        bool all = true;
+        for (Shot& shot : shots_) {
+            if (!shot.taken) {
+                if (WindowModel* w = shot.moment(*session_, kind, battles_)) take(shot, *w);
+            }
+            all = all && shot.taken;
+        }
+        if (all) throw AllTaken{};
+        ScriptedPlatform::waitForEvents(until, kind);
+    }
+    void battleFought(Session&) override { ++battles_; }
+
+  private:
+    void take(Shot& shot, WindowModel& w) {
+        qt_->processEvents();
+        QWidget* frame = qt_->windowOf(w);
+        if (!frame) return;
+        const QString file = out_ + "/" + QString::fromStdString(shot.name) + ".png";
+        if (!frame->grab().save(file)) {
+            std::fprintf(stderr, "velkor-gallery: cannot write %s\n", qPrintable(file));
+            return;
+        }
+        std::printf("%s\n", qPrintable(file));
+        shot.taken = true;
+    }
+
+    std::vector<Shot> shots_;
+    QString out_;
+    Session* session_ = nullptr;
+    std::unique_ptr<QtPlatform> qt_;
+    int battles_ = 0;
+};
+
+int run(int argc, char** argv) {
+    QString data, out, only;
+    std::uint32_t seed = 1;
+    for (int k = 1; k + 1 < argc; k += 2) {
+        const std::string option = argv[k];
+        if (option == "--data")
+            data = argv[k + 1];
+        else if (option == "--out")
+            out = argv[k + 1];
+        else if (option == "--seed")
+            seed = static_cast<std::uint32_t>(std::stoul(argv[k + 1]));
+        else if (option == "--only")
+            only = argv[k + 1];
+        else
+            return 2;
+    }
+    if (data.isEmpty() || out.isEmpty()) {
+        std::fprintf(stderr,
+                     "usage: velkor-gallery --data DIR --out DIR [--seed N] [--only NAME]\n");
+        return 2;
+    }
+    out = QFileInfo(out).absoluteFilePath();
+    QDir().mkpath(out);
+
+    // The game plays in a scratch folder with copies of the data files.
+    QTemporaryDir play;
+    for (const QFileInfo& f : QDir(data).entryInfoList(QDir::Files))
+        QFile::copy(f.absoluteFilePath(), play.filePath(f.fileName()));
+    QDir::setCurrent(play.path());
+
+    std::vector<Shot> wanted;
+    for (Shot& shot : shots())
+        if (only.isEmpty() || QString::fromStdString(shot.name) == only) wanted.push_back(shot);
+    if (wanted.empty()) return 2;
+
+    GalleryPlatform platform(wanted, out);
+    Session session(platform);
+    platform.attach(session);
+    platform.connect(session);
+    session.fixedSeed = seed;
+
+    // Three powers: the scripted general against two computers, with the
+    // dice shown throw by throw.
+    Settings& set = session.g.settings;
+    set.scenario = kWorld;
+    set.powersMinusOne = 2;
+    set.level = 2;
+    set.airborne = 1;
+    set.blitzkrieg = 0;
+    set.sound = 0;
+    set.recorder = 0;
+    set.startSituation = 2;
+    set.kind = {0, kHuman, kComputer, kComputer, kComputer};
+    session.g.introShown = 1;
+    saveSettings(session);  // Main reads the configuration from the file
+    HumanBot bot(session, platform, seed);
+    platform.letTimePass = true;
+    try {
+        runProgram(session);
+    } catch (const AllTaken&) {
+        platform.closeAllWindows();
+        return 0;
+    } catch (const ScriptExhausted& e) {
+        std::fprintf(stderr, "velkor-gallery: the scripted general got stuck: %s\n", e.what());
+    }
+    return platform.missing() > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace velkor
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return velkor::run(argc, argv);
+}
