@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,54 +111,11 @@ struct Sim {
     GameState& g = session.g;
 };
 
-// The options after the subcommand: --name value pairs.
-std::map<std::string, std::string> options(int argc, char** argv, int first,
-                                           std::vector<std::string>& positional) {
-    std::map<std::string, std::string> out;
-    for (int i = first; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--", 0) == 0) {
-            if (i + 1 >= argc) throw UsageError("option " + a + " needs a value");
-            out[a.substr(2)] = argv[++i];
-        } else {
-            positional.push_back(a);
-        }
-    }
-    return out;
-}
-
-long long number(const std::map<std::string, std::string>& o, const std::string& name, long long lo,
-                 long long hi, std::optional<long long> fallback = std::nullopt) {
-    auto it = o.find(name);
-    if (it == o.end()) {
-        if (fallback) return *fallback;
-        throw UsageError("missing option --" + name);
-    }
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(it->second, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used == 0 || used != it->second.size())
-        throw UsageError("--" + name + " takes a whole number, not \"" + it->second + "\"");
-    if (v < lo || v > hi)
-        throw UsageError("--" + name + " must lie in " + std::to_string(lo) + ".." +
-                         std::to_string(hi));
-    return v;
-}
-
-fs::path dataFolder(const std::map<std::string, std::string>& o) {
-    auto it = o.find("data");
-    return it == o.end() ? fs::current_path() : fs::absolute(it->second);
-}
-
 // Loads the map of the configured scenario, with the main window open as in
 // a game.
+// The data files were checked before (requireDataFiles).
 void prepareBoard(Sim& sim) {
     Session& s = sim.session;
-    checkDataFiles(s);
     loadSpielWindow(s);
     sim.platform.showWindow(s.w.spiel, false);
     disableOtherScenarioImages(s);

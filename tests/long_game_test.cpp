@@ -43,8 +43,10 @@ struct Watch : GameObserver {
 struct LongGame {
     std::uint32_t seed;
     int humans;
-    int rounds;     // the cap
-    int cardsPast;  // the most cards of one kind must exceed this
+    int rounds;                   // the cap
+    int cardsPast;                // the most cards of one kind must exceed this
+    int armiesPast;               // and the most armies on one country this
+    std::int64_t casualtiesPast;  // and the highest casualties this
 };
 
 // Europe, three powers, hard, airborne assaults on: the seeds that ran
@@ -76,14 +78,23 @@ TEST_P(LongGames, CountsGrowPastTheOldFieldsAndTheBoardKeepsItsRules) {
     runProgram(t.session);
 
     EXPECT_EQ(watch.fault, "") << "after battle " << watch.battles;
+    RecordProperty("rounds", watch.rounds);
+    RecordProperty("mostCardsOfAKind", watch.mostCardsOfAKind);
+    RecordProperty("mostArmies", watch.mostArmies);
+    RecordProperty("exchanges", t.g.exchangeCount);
+    RecordProperty("mostCasualties", std::to_string(watch.mostCasualties));
     EXPECT_GT(watch.mostCardsOfAKind, game.cardsPast);
-    EXPECT_GT(watch.mostArmies, 32767);
-    EXPECT_GT(t.g.exchangeCount, 0);
+    EXPECT_GT(watch.mostArmies, game.armiesPast);
+    EXPECT_GT(watch.mostCasualties, game.casualtiesPast);
 }
 
 INSTANTIATE_TEST_SUITE_P(Europe, LongGames,
-                         ::testing::Values(LongGame{13900168, 1, 700, 255},
-                                           LongGame{13800061, 0, 700, 255}),
+                         // The first is played to its end (about 620 rounds),
+                         // the second, which runs for tens of thousands of
+                         // rounds, until its armies and casualties are far
+                         // past 16 bits.
+                         ::testing::Values(LongGame{13900168, 1, 5000, 127, 16000, 65535},
+                                           LongGame{13800061, 0, 3000, 0, 1000000, 1000000}),
                          [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace

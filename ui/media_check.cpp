@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace velkor {
 
@@ -118,9 +120,14 @@ bool mediaLooksDecodable(const std::string& name, const Bytes& bytes) {
 }
 
 bool mediaFileLooksDecodable(const std::string& path, std::size_t limit) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > limit) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    Bytes bytes(limit + 1);
+    // One byte more than its size: a file that grows meanwhile is judged by
+    // what was read, never read without end.
+    Bytes bytes(static_cast<std::size_t>(size) + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad() || static_cast<std::size_t>(in.gcount()) > limit) return false;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
