@@ -455,8 +455,8 @@ int main(int argc, char** argv) {
             std::fputs(sim::helpText().c_str(), stdout);
             return 0;
         }
-        const sim::CommandSpec* spec = sim::findCommand(command);
-        if (!spec)
+        const sim::CommandRule* rule = sim::findCommand(command);
+        if (!rule)
             throw UsageError(command.empty()
                                  ? "no command given (see velkor-sim --help)"
                                  : "unknown command \"" + command + "\" (see velkor-sim --help)");
@@ -465,7 +465,7 @@ int main(int argc, char** argv) {
                 std::fputs(sim::helpText().c_str(), stdout);
                 return 0;
             }
-        const Args args = sim::parseArgs(*spec, argc, argv, 2);
+        const Args args = sim::parseArgs(*rule, argc, argv, 2);
         if (command == "decide") return decide(args);
         if (command == "battle") return battle(args);
         return play(args);

@@ -7,7 +7,7 @@ namespace {
 constexpr long long kInt32Max = 2147483647;
 constexpr long long kUint32Max = 4294967295;
 
-OptionSpec dataOption() {
+OptionRule dataOption() {
     return {"data",
             "DIR",
             "the folder that holds the game's data files (default: the working "
@@ -21,8 +21,8 @@ OptionSpec dataOption() {
 
 }  // namespace
 
-const std::vector<CommandSpec>& commands() {
-    static const std::vector<CommandSpec> all{
+const std::vector<CommandRule>& commands() {
+    static const std::vector<CommandRule> all{
         {"decide",
          "deploy|next|transfer POSITION.json",
          "the computer's decision on one position (a JSON file of at most 1 MB)",
@@ -64,8 +64,8 @@ const std::vector<CommandSpec>& commands() {
     return all;
 }
 
-const CommandSpec* findCommand(const std::string& name) {
-    for (const CommandSpec& c : commands())
+const CommandRule* findCommand(const std::string& name) {
+    for (const CommandRule& c : commands())
         if (name == c.name) return &c;
     return nullptr;
 }
@@ -77,10 +77,10 @@ std::string helpText() {
         "The game's own rules and computer opponent without a window; results as JSON on "
         "stdout.\nA refused command line or a missing or damaged data file: one line on "
         "stderr, exit status 2.\n";
-    for (const CommandSpec& c : commands()) {
+    for (const CommandRule& c : commands()) {
         out += std::string("\nvelkor-sim ") + c.name + (*c.operands ? " " : "") + c.operands +
                "\n    " + c.help + "\n";
-        for (const OptionSpec& o : c.options) {
+        for (const OptionRule& o : c.options) {
             out += std::string("  --") + o.name + " " + o.value;
             const bool optional = o.isNumber ? o.fallback.has_value() : !o.required;
             out += optional ? "  (optional)" : "";
@@ -90,7 +90,7 @@ std::string helpText() {
     return out;
 }
 
-Args parseArgs(const CommandSpec& command, int argc, char** argv, int first) {
+Args parseArgs(const CommandRule& command, int argc, char** argv, int first) {
     Args args;
     args.command = &command;
     for (int i = first; i < argc; ++i) {
@@ -100,10 +100,10 @@ Args parseArgs(const CommandSpec& command, int argc, char** argv, int first) {
             continue;
         }
         const std::string name = a.substr(2);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& o : command.options)
-            if (name == o.name) spec = &o;
-        if (!spec)
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& o : command.options)
+            if (name == o.name) rule = &o;
+        if (!rule)
             throw UsageError(std::string(command.name) + " knows no option " + a +
                              " (see velkor-sim --help)");
         if (i + 1 >= argc) throw UsageError("option " + a + " needs a value");
@@ -111,7 +111,7 @@ Args parseArgs(const CommandSpec& command, int argc, char** argv, int first) {
         const std::string value = argv[++i];
         if (value.empty()) throw UsageError("option " + a + " needs a value");
         args.given[name] = value;
-        if (spec->isNumber) args.number(name);  // refuses a bad value at once
+        if (rule->isNumber) args.number(name);  // refuses a bad value at once
     }
     if (args.operands.size() != command.operandCount) {
         if (command.operandCount == 0)
@@ -119,7 +119,7 @@ Args parseArgs(const CommandSpec& command, int argc, char** argv, int first) {
                              args.operands.front() + "\"");
         throw UsageError(std::string("usage: velkor-sim ") + command.name + " " + command.operands);
     }
-    for (const OptionSpec& o : command.options) {
+    for (const OptionRule& o : command.options) {
         const bool required = o.isNumber ? !o.fallback.has_value() : o.required;
         if (required && !args.given.count(o.name))
             throw UsageError("missing option --" + std::string(o.name));
@@ -128,11 +128,11 @@ Args parseArgs(const CommandSpec& command, int argc, char** argv, int first) {
 }
 
 long long Args::number(const std::string& name) const {
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& o : command->options)
-        if (name == o.name) spec = &o;
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& o : command->options)
+        if (name == o.name) rule = &o;
     auto it = given.find(name);
-    if (it == given.end()) return spec && spec->fallback ? *spec->fallback : 0;
+    if (it == given.end()) return rule && rule->fallback ? *rule->fallback : 0;
     std::size_t used = 0;
     long long v = 0;
     try {
@@ -142,9 +142,9 @@ long long Args::number(const std::string& name) const {
     }
     if (used == 0 || used != it->second.size())
         throw UsageError("--" + name + " takes a whole number, not \"" + it->second + "\"");
-    if (spec && (v < spec->lo || v > spec->hi))
-        throw UsageError("--" + name + " must lie in " + std::to_string(spec->lo) + ".." +
-                         std::to_string(spec->hi));
+    if (rule && (v < rule->lo || v > rule->hi))
+        throw UsageError("--" + name + " must lie in " + std::to_string(rule->lo) + ".." +
+                         std::to_string(rule->hi));
     return v;
 }
 

@@ -16,7 +16,7 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;   // without the leading "--"
     const char* value;  // what the value is, for the help: "N", "DIR"
     const char* help;
@@ -27,22 +27,22 @@ struct OptionSpec {
     bool required = true;                              // for paths
 };
 
-struct CommandSpec {
+struct CommandRule {
     const char* name;
     const char* operands;  // for the help: "deploy|next|transfer POSITION.json"
     const char* help;
     std::size_t operandCount;
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
 };
 
 // The subcommands in the order the help lists them.
-const std::vector<CommandSpec>& commands();
-const CommandSpec* findCommand(const std::string& name);
+const std::vector<CommandRule>& commands();
+const CommandRule* findCommand(const std::string& name);
 // Every subcommand and option, for --help.
 std::string helpText();
 
 struct Args {
-    const CommandSpec* command = nullptr;
+    const CommandRule* command = nullptr;
     std::vector<std::string> operands;
     std::map<std::string, std::string> given;
 
@@ -52,6 +52,6 @@ struct Args {
 };
 
 // Parses the arguments after the subcommand (argv[first] on).
-Args parseArgs(const CommandSpec& command, int argc, char** argv, int first);
+Args parseArgs(const CommandRule& command, int argc, char** argv, int first);
 
 }  // namespace velkor::sim
