@@ -20,14 +20,21 @@ std::string boardFault(const GameState& g) {
                    std::to_string(player);
         }
     }
-    // Cards are counted in bytes: a count taken below zero wraps round to
-    // 255 and downwards. (The deck is a ring, so the players together may
-    // well hold more than its 44 cards.)
-    for (int p = 1; p <= kPlayers; ++p)
+    // The counts that grow with the game never go below zero; one that did
+    // was taken too far or wrapped round. (The deck is a ring, so the players
+    // together may well hold more than its 44 cards.)
+    for (int p = 1; p <= kPlayers; ++p) {
         for (int kind = 1; kind <= 4; ++kind)
-            if (g.cardsHeld[p][kind] >= 128)
+            if (g.cardsHeld[p][kind] < 0)
                 return "player " + std::to_string(p) + " holds a negative count of cards of kind " +
                        std::to_string(kind);
+        if (g.casualties[p] < 0)
+            return "player " + std::to_string(p) + " has negative casualties " +
+                   std::to_string(g.casualties[p]);
+    }
+    if (g.exchangeCount < 0 || g.exchangeArmies < 0)
+        return "the card exchanges count " + std::to_string(g.exchangeCount) + " with " +
+               std::to_string(g.exchangeArmies) + " armies";
     for (int p = 1; p <= powers; ++p) {
         const std::string& name = g.settings.name[p];
         bool ranked = false;

@@ -46,10 +46,10 @@ struct BorderPair {
     std::uint8_t to = 0;
 };
 
-// Keys are often army counts, so they are as wide as the armies.
+// Keys are often army counts or casualties, so they are as wide as those.
 struct SortEntry {
     std::int32_t item = 0;
-    std::int32_t key = 0;
+    std::int64_t key = 0;
 };
 
 // The twenty values kept in the settings file. Names are at most 15
@@ -92,8 +92,8 @@ struct SettingForms {
 struct SettledBoard {
     Table<std::uint8_t, kCountries> countryOwner{};
     std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTable{};
-    std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};
-    Table<std::int32_t, kPlayers> casualties{};
+    std::array<std::array<std::int32_t, 5>, 5> cardsHeld{};
+    Table<std::int64_t, kPlayers> casualties{};
     int eliminatedCount = 0;
     Table<std::string, kPlayers> rankName;
 };
@@ -115,9 +115,12 @@ struct GameState {
     std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTable{};
     Table<std::uint8_t, kCards> cardDeck{};
     int nextCard = 0;
-    std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};  // [player][kind 1..4]
+    // Cards per kind held 32 bits wide: in a long game a computer collects
+    // hundreds of one kind.
+    std::array<std::array<std::int32_t, 5>, 5> cardsHeld{};  // [player][kind 1..4]
     Table<std::uint8_t, kPlayers> turnOrder{};
-    Table<std::int32_t, kPlayers> casualties{};
+    // Casualties add up over the whole game: 64 bits, so no game can wrap them.
+    Table<std::int64_t, kPlayers> casualties{};
     Table<std::uint8_t, kPlayers> airborneLeft{};
 
     // ---- players' settings ----
@@ -139,7 +142,7 @@ struct GameState {
     std::int32_t newArmies = 0;
     int canExchange = 0;
     int exchangeChosen = 0;
-    std::int16_t exchangeCount = 0;
+    std::int32_t exchangeCount = 0;
     int exchangeArmies = 0;
     int nextExchangeArmies = 0;
     int capitulationCards = 0;
@@ -163,13 +166,13 @@ struct GameState {
     int eliminatedCount = 0;
     int gameOver = 0;
     Table<std::string, kPlayers> rankName;
-    Table<std::int32_t, kPlayers> rankCasualties{};
+    Table<std::int64_t, kPlayers> rankCasualties{};
 
     // ---- input fields, set only by the main window's handlers ----
     int clickedCountry = 0;
     int yesNoAnswer = 0;
     int okPressed = 0;
-    std::int16_t enteredNumber = 0;
+    std::int32_t enteredNumber = 0;
     int numberLimit = 0;
 
     // ---- mode flags ----
@@ -184,17 +187,18 @@ struct GameState {
     Table<std::int32_t, kCountries> deploymentPlan{};
 
     // The computer opponent's work tables, private to it and cleared after
-    // every decision it makes. They count in int: sums of armies outgrow 16
-    // bits long before the armies on one country do.
+    // every decision it makes. Threats and needs are sums of armies over
+    // many countries, weighted up to three times and tripled again for a
+    // held continent: they are held in 64 bits, where no game reaches the end.
     // threatTable[field][country]: 1 own armies, 2 threat, 3 group number.
-    std::array<Table<int, kCountries>, 4> threatTable{};
+    std::array<Table<std::int64_t, kCountries>, 4> threatTable{};
     // groupMatrix[m][j] = m when country m belongs to set j.
     std::array<Table<std::uint8_t, kCountries>, kCountries + 1> groupMatrix{};
     int groupCount = 0;
     // attackOptions[field 1..11][border pair, or country for airborne targets].
     std::array<Table<int, kMaxPairs>, 12> attackOptions{};
-    Table<int, kCountries> defenceNeed{};
-    Table<int, kAiGroups> groupNeed{};
+    Table<std::int64_t, kCountries> defenceNeed{};
+    Table<std::int64_t, kAiGroups> groupNeed{};
     // Percent of the need total, per group (1..21) or per country.
     Table<float, kCountries> shareOf{};
     // New armies per group (1..21) or per country; a transfer's planned armies.
@@ -202,17 +206,17 @@ struct GameState {
     Table<int, kContinents> continentValue{};
     // ownerCounts[player][0] = countries on the whole map, [player][n] in range n.
     std::array<std::array<int, kContinents + 1>, kPlayers + 1> ownerCounts{};
-    int needTotal = 0;
-    int spareArmies = 0;
+    std::int64_t needTotal = 0;
+    std::int64_t spareArmies = 0;
     // The work values of a transfer.
-    Table<int, kAiGroups> groupSpare{};
+    Table<std::int64_t, kAiGroups> groupSpare{};
     Table<float, kAiGroups> groupRatio{};
     Table<float, kCountries> allotmentRaw{};  // unrounded shares
-    Table<int, kAiGroups> groupPlanned{};
-    Table<int, kCountries> outflow{};
-    Table<int, kCountries> inflow{};
-    int outflowTotal = 0;
-    int inflowTotal = 0;
+    Table<std::int64_t, kAiGroups> groupPlanned{};
+    Table<std::int64_t, kCountries> outflow{};
+    Table<std::int64_t, kCountries> inflow{};
+    std::int64_t outflowTotal = 0;
+    std::int64_t inflowTotal = 0;
 
     // ---- recorder, file manager and level-rule bookkeeping ----
     int recordRound = 0;

@@ -45,7 +45,7 @@ void setFileCommands(Session& s, bool enabled) {
 
 void runMain(Session& s) {
     GameState& g = s.g;
-    // 1. The data files; the program ends here if one is missing.
+    // 1. The data files; the program ends here if one is missing or damaged.
     checkDataFiles(s);
     // 2. Files are opened and closed within each operation, so none is open.
     // 3. - 5.
@@ -72,7 +72,7 @@ void runMain(Session& s) {
     disableOtherScenarioImages(s);
     loadCountryNames(g);
     loadContinentNames(g);
-    loadMapData(g);
+    loadMapData(s);
     s.random.seed(seedFromTimeOfDay(s));
 
     // 13. The start situation of a new game.

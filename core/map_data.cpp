@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
+#include "core/map_files.h"
 #include "core/session.h"
 
 namespace velkor {
@@ -114,10 +116,29 @@ std::string twoDigits(int k) {
     return buf;
 }
 
-// Opens a data file whatever the letter case of its name on disk.
-std::ifstream openData(const std::string& name) {
+// The bytes of a data file whatever the letter case of its name on disk;
+// a file longer than `limit` is read only one byte beyond it, enough for the
+// reader to see that it is too long.
+std::vector<std::uint8_t> readData(const std::string& name, std::size_t limit) {
     const std::string real = findFileIgnoringCase(name);
-    return std::ifstream(real.empty() ? name : real, std::ios::binary);
+    std::ifstream in(real.empty() ? name : real, std::ios::binary);
+    std::vector<std::uint8_t> bytes(limit + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(in.bad() ? 0 : static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+[[noreturn]] void reportDamaged(Session& s, const std::string& name) {
+    s.platform.messageBox("Damaged file " + name + " - cannot start program !", "Sorry...",
+                          MsgIcon::kError, MsgButtons::kOk);
+    throw GameEnded{true, 1};
+}
+
+// A picture or sound that is there but cannot be decoded would show a black
+// map or a blank flag without a word: it stops the start like a missing one.
+void requireDecodable(Session& s, const std::string& name) {
+    requireFile(s, name);
+    if (!s.platform.canDecode(name)) reportDamaged(s, name);
 }
 
 }  // namespace
@@ -137,48 +158,38 @@ void requireFile(Session& s, const std::string& name) {
 }
 
 void checkDataFiles(Session& s) {
-    for (const char* name : {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN",
-                             "VELKOR.DOC", "01.ICO", "02.ICO"})
+    for (const char* name : {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN"})
         requireFile(s, name);
-    for (int k = 1; k <= 30; ++k) requireFile(s, twoDigits(k) + ".GIF");
-    for (int k = 1; k <= 7; ++k) requireFile(s, twoDigits(k) + ".WAV");
+    // Both scenarios' maps, whichever the player is going to choose: their
+    // bytes become indexes into every table of the game.
+    for (const int scenario : {kWorld, kEurope}) {
+        const MapRead read = readMapFile(scenario);
+        if (!read.ok()) reportDamaged(s, read.damagedFile);
+    }
+    requireFile(s, "VELKOR.DOC");
+    for (const char* name : {"01.ICO", "02.ICO"}) requireDecodable(s, name);
+    for (int k = 1; k <= 30; ++k) requireDecodable(s, twoDigits(k) + ".GIF");
+    for (int k = 1; k <= 7; ++k) requireDecodable(s, twoDigits(k) + ".WAV");
 }
 
-void loadMapData(GameState& g) {
-    const char* neighbours = nullptr;
-    const char* pairs = nullptr;
-    int pairCount = 0;
-    if (g.settings.scenario == kWorld) {
-        neighbours = "VELKOR01.BIN";
-        pairs = "VELKOR03.BIN";
-        pairCount = 164;
-    } else if (g.settings.scenario == kEurope) {
-        neighbours = "VELKOR02.BIN";
-        pairs = "VELKOR04.BIN";
-        pairCount = 170;
-    } else {
-        return;
-    }
-    // The files are our own and checked by the test suite; a short file
-    // leaves the rest of the tables at 0 rather than reading garbage.
-    {
-        std::ifstream in = openData(neighbours);
-        for (int k = 1; k <= kCountries; ++k)
-            for (int b = 1; b <= 15; ++b) {
-                char c = 0;
-                if (!in.get(c)) c = 0;
-                g.neighbourTable[k].b[b] = static_cast<std::uint8_t>(c);
-            }
-    }
-    {
-        std::ifstream in = openData(pairs);
-        for (int k = 1; k <= kMaxPairs; ++k) g.borderPairs[k] = {};
-        for (int k = 1; k <= pairCount; ++k) {
-            char from = 0, to = 0;
-            if (!in.get(from) || !in.get(to)) break;
-            g.borderPairs[k] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)};
-        }
-    }
+MapRead readMapFile(int scenario) {
+    const MapFileNames* names = mapFileNames(scenario);
+    if (!names) return {};  // no scenario chosen: nothing to read, nothing wrong
+    return readMapFiles(*names, readData(names->neighbours, kNeighbourFileSize),
+                        readData(names->pairs, 2 * static_cast<std::size_t>(names->pairCount)));
+}
+
+bool loadMapData(GameState& g) {
+    // Checked at the start, but read again here: a file changed since then
+    // leaves empty tables rather than unchecked bytes.
+    const MapRead read = readMapFile(g.settings.scenario);
+    g.neighbourTable = read.tables.neighbourTable;
+    g.borderPairs = read.tables.borderPairs;
+    return read.ok();
+}
+
+void loadMapData(Session& s) {
+    if (!loadMapData(s.g)) reportDamaged(s, readMapFile(s.g.settings.scenario).damagedFile);
 }
 
 void loadCountryNames(GameState& g) {

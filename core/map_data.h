@@ -3,17 +3,27 @@
 
 #include <string>
 
+#include "core/map_files.h"
+
 namespace velkor {
 
 struct Session;
 struct GameState;
 
 // Checks that every data file is present, in a fixed order, and stops at the
-// first one missing: the user is told and the program ends (GameEnded).
+// first one missing or damaged: the user is told and the program ends
+// (GameEnded). The map files are checked against every rule of their format,
+// the pictures and sounds for whether they can be decoded.
 void checkDataFiles(Session& s);
 void requireFile(Session& s, const std::string& name);
 
-void loadMapData(GameState& g);
+// Reads the scenario's map files through the checking reader. A damaged
+// file leaves both tables empty: false from the first, and from the second
+// the user is told (naming the file) and the program ends (GameEnded).
+bool loadMapData(GameState& g);
+void loadMapData(Session& s);
+// The checked map files of a scenario as they lie on disk now.
+MapRead readMapFile(int scenario);
 void loadCountryNames(GameState& g);
 void loadContinentNames(GameState& g);
 void disableOtherScenarioImages(Session& s);

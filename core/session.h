@@ -43,12 +43,20 @@ struct GameEnded {
     int exitStatus = 0;
 };
 
+// The decisions a computer player takes: its deployment (with the first
+// attack), each further attack, and its transfer.
+enum class ComputerDecision { kDeploy, kNextAttack, kTransfer };
+
 // Watches a game from outside (the simulator, tests). It may end the game by
 // throwing GameEnded.
 struct GameObserver {
     virtual ~GameObserver() = default;
     virtual void battleFought(Session&) {}
     virtual void roundEnded(Session&) {}
+    // Around every decision of a computer player: the position it decides
+    // on, and the same state once it has decided.
+    virtual void computerDeciding(Session&, ComputerDecision) {}
+    virtual void computerDecided(Session&, ComputerDecision) {}
 };
 
 struct Session {

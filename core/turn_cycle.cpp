@@ -84,6 +84,14 @@ void humanAttackPhase(Session& s) {
     }
 }
 
+// A decision of the computer, shown to the observer before and after.
+template <typename Decide>
+void decideWatched(Session& s, ComputerDecision what, Decide decide) {
+    if (s.observer) s.observer->computerDeciding(s, what);
+    decide();
+    if (s.observer) s.observer->computerDecided(s, what);
+}
+
 void computerAttackPhase(Session& s) {
     GameState& g = s.g;
     if (g.aiAttacks != 1) return;
@@ -98,7 +106,7 @@ void computerAttackPhase(Session& s) {
             if (g.capitulationCards == 1) {
                 // The cards taken over bring armies to deploy at once.
                 g.capitulationCards = 0;
-                planDeployment(s);
+                decideWatched(s, ComputerDecision::kDeploy, [&] { planDeployment(s); });
             }
             if (g.aiAttacks != 1) break;
             g.aiAttackAgain = 1;
@@ -106,7 +114,7 @@ void computerAttackPhase(Session& s) {
         }
         if (g.aiAttackAgain == 0) {
             resetAiChoice(s);
-            chooseNextAttack(s);
+            decideWatched(s, ComputerDecision::kNextAttack, [&] { chooseNextAttack(s); });
             if (g.aiAttacks != 1) break;
             g.aiAttackAgain = 1;
             orderAttack(s);
@@ -114,7 +122,8 @@ void computerAttackPhase(Session& s) {
     } while (g.aiAttackAgain == 1);
 
     checkTransferPossible(s);
-    if (g.transferPossible == 1) aiTransfer(s);
+    if (g.transferPossible == 1)
+        decideWatched(s, ComputerDecision::kTransfer, [&] { aiTransfer(s); });
 }
 
 }  // namespace
@@ -138,7 +147,7 @@ void playTurn(Session& s, int position) {
     if (g.currentKind == kHuman)
         deployNewArmies(s);
     else if (g.currentKind == kComputer)
-        planDeployment(s);
+        decideWatched(s, ComputerDecision::kDeploy, [&] { planDeployment(s); });
     hideStatusPanel(s);
     g.cardArmies = 0;
 

@@ -123,7 +123,7 @@ void enterResult(Session& s) {
     GameState& g = s.g;
     const int powers = g.powers();
     // 1. The score of the winner's casualties.
-    const std::int32_t casualties = g.rankCasualties[1];
+    const std::int64_t casualties = g.rankCasualties[1];
     const std::int32_t score = scoreOf(g.settings.airborne, powers, g.creditedLevel, casualties);
 
     // 2. - 3. Only a result strictly better than place 10 enters; a score of

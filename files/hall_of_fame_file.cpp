@@ -72,10 +72,10 @@ ScoreWeight scoreWeight(int airborne, int powers, int level) {
     return {m, m >= 4 ? 32767 / m : 9999};
 }
 
-std::int32_t scoreOf(int airborne, int powers, int level, std::int32_t casualties) {
+std::int32_t scoreOf(int airborne, int powers, int level, std::int64_t casualties) {
     const ScoreWeight w = scoreWeight(airborne, powers, level);
     if (casualties > w.threshold) return kEmptyScore;
-    return w.multiplier * casualties;
+    return static_cast<std::int32_t>(w.multiplier * casualties);
 }
 
 HallOfFameRead decodeHallOfFame(std::span<const std::uint8_t> b) {

@@ -87,6 +87,6 @@ ScoreWeight scoreWeight(int airborne, int powers, int level);
 
 // The score of a result: multiplier x casualties, or 32767 above the
 // threshold.
-std::int32_t scoreOf(int airborne, int powers, int level, std::int32_t casualties);
+std::int32_t scoreOf(int airborne, int powers, int level, std::int64_t casualties);
 
 }  // namespace velkor

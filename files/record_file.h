@@ -42,7 +42,7 @@ struct RecordHeader {
     // Texts as the program holds them, UTF-8; the file holds Windows-1252.
     Table<std::string, kPlayers> name;
     Table<std::string, kPlayers> rankName;
-    Table<std::int32_t, kPlayers> rankCasualties{};
+    Table<std::int64_t, kPlayers> rankCasualties{};
     bool operator==(const RecordHeader&) const = default;
 };
 

@@ -129,12 +129,10 @@ SavedGameError checkValues(const SavedGame& g) {
         if (g.cardDeck[k] < 1 || g.cardDeck[k] > 4) return E::kCardOutOfRange;
     if (g.eliminatedCount < 0 || g.eliminatedCount >= powers) return E::kCountOutOfRange;
     if (g.exchangeCount < 0 || g.exchangeArmies < 0) return E::kCountOutOfRange;
-    int cards = 0;
-    for (int p = 1; p <= kPlayers; ++p) {
+    // Cards held are not bounded by the deck: the deck is dealt round and
+    // round, and a long game leaves a power with a hundred cards of one kind.
+    for (int p = 1; p <= kPlayers; ++p)
         if (g.airborneLeft[p] < 0 || g.airborneLeft[p] > 3) return E::kCountOutOfRange;
-        for (int kind = 1; kind <= 4; ++kind) cards += g.cardsHeld[p][kind];
-    }
-    if (cards > kCards) return E::kCountOutOfRange;
     for (int c = 1; c <= kCountries; ++c) {
         if (g.armyTable[1][c] != c) return E::kArmiesOutOfRange;
         for (int p = 1; p <= kPlayers; ++p) {
@@ -249,8 +247,7 @@ SavedGameRead decodeSavedGame(const std::uint8_t* data, std::size_t size) {
         for (int row = 1; row <= 5; ++row) g.armyTable[row][c] = in.signedWord();
     // 27. Kind by kind, players 1..4.
     for (int kind = 1; kind <= 4; ++kind)
-        for (int p = 1; p <= kPlayers; ++p)
-            g.cardsHeld[p][kind] = static_cast<std::uint8_t>(in.byte());
+        for (int p = 1; p <= kPlayers; ++p) g.cardsHeld[p][kind] = in.byte();
     // 28. - 29.
     for (int p = 1; p <= kPlayers; ++p) g.casualties[p] = in.signedWord();
     for (int p = 1; p <= kPlayers; ++p) g.turnOrder[p] = static_cast<std::uint8_t>(in.byte());
@@ -285,7 +282,8 @@ std::vector<std::uint8_t> encodeSavedGame(const SavedGame& g) {
     for (int c = 1; c <= kCountries; ++c)
         for (int row = 1; row <= 5; ++row) putCount(out, g.armyTable[row][c]);
     for (int kind = 1; kind <= 4; ++kind)
-        for (int p = 1; p <= kPlayers; ++p) putByte(out, g.cardsHeld[p][kind]);
+        for (int p = 1; p <= kPlayers; ++p)
+            putByte(out, std::clamp<std::int32_t>(g.cardsHeld[p][kind], 0, 255));
     for (int p = 1; p <= kPlayers; ++p) putCount(out, g.casualties[p]);
     for (int p = 1; p <= kPlayers; ++p) putByte(out, g.turnOrder[p]);
     return out;

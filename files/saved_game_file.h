@@ -40,8 +40,10 @@ struct SavedGame {
     // [row 1..5][country 1..42]: row 1 the country's number, row p + 1 the
     // armies of player p.
     std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTable{};
-    std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};  // [player][kind]
-    Table<std::int32_t, kPlayers> casualties{};
+    // As wide as the game holds them; the file stores a byte and a signed
+    // 16-bit number and clamps what does not fit.
+    std::array<std::array<std::int32_t, 5>, 5> cardsHeld{};  // [player][kind]
+    Table<std::int64_t, kPlayers> casualties{};
     Table<std::uint8_t, kPlayers> turnOrder{};
 
     bool operator==(const SavedGame&) const = default;

@@ -1,7 +1,7 @@
 // Reading and writing the settings file. The file is written only whole: the
 // new record goes to a file of its own beside it, which then takes the old
 // one's place, so a failed write or a crash never leaves a broken record.
-#include <fstream>
+#include <filesystem>
 #include <optional>
 
 #include "core/session.h"
@@ -38,6 +38,41 @@ void replaceRecord(const std::string& name, const std::vector<std::uint8_t>& rec
     replaceFile(name, record);
 }
 
+// A name beside `name` that no file has yet: the player's earlier copies
+// are never overwritten either.
+std::string freeCopyName(Session& s, const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string ending = dot == std::string::npos ? "" : name.substr(dot);
+    for (int n = 1; n <= 99; ++n) {
+        const std::string candidate =
+            stem + "-damaged" + (n == 1 ? "" : "-" + std::to_string(n)) + ending;
+        if (s.platform.findFile(candidate).empty()) return candidate;
+    }
+    return {};
+}
+
+// A damaged file holds what is left of the player's names and choices: it
+// is copied aside before the repaired record replaces it, and the player is
+// told where it went. Without a copy the file is left as it is.
+void keepAndRepair(Session& s, const std::string& name, const Settings& repaired) {
+    const std::string copy = freeCopyName(s, name);
+    std::error_code ec;
+    if (!copy.empty()) std::filesystem::copy_file(name, copy, ec);
+    if (copy.empty() || ec) {
+        s.platform.messageBox("The settings file " + name +
+                                  " is damaged and could not be copied aside; it is left as it "
+                                  "is, and the game starts with the values that could be read.",
+                              "Settings", MsgIcon::kExclamation, MsgButtons::kOk);
+        return;
+    }
+    replaceRecord(name, encodeSettings(repaired));
+    s.platform.messageBox("The settings file " + name + " was damaged. It is kept as " + copy +
+                              ", and the values that could not be read are back at their "
+                              "defaults.",
+                          "Settings", MsgIcon::kExclamation, MsgButtons::kOk);
+}
+
 }  // namespace
 
 void loadSettings(Session& s) {
@@ -53,12 +88,13 @@ void loadSettings(Session& s) {
 
     // 2. - 4. A file that is there but cannot be read is left alone and the
     // settings in memory are kept (the defaults on the first start). A
-    // damaged one is repaired value by value and written back at once, so
-    // that the file again holds what the game runs with.
+    // damaged one is repaired value by value and, once a copy of it is kept
+    // aside, written back at once, so that the file again holds what the
+    // game runs with.
     if (const auto record = readRecord(name)) {
         const DecodedSettings read = decodeSettings(*record);
         g.settings = read.settings;
-        if (read.repaired) replaceRecord(name, encodeSettings(read.settings));
+        if (read.repaired) keepAndRepair(s, name, read.settings);
     }
     g.settingsAsRead = g.settings;
     // Every value now stands as the settings file gives it.

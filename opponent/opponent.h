@@ -64,7 +64,7 @@ int nearestWhole(long numerator, long denominator);
 // more (or one less) each in number order, round after round. When every
 // allotment is 0, the largest weights (1-based, like the allotments) get
 // one each instead.
-void balanceAllotments(GameState& g, int count, int total, const int* weights);
+void balanceAllotments(GameState& g, int count, int total, const std::int64_t* weights);
 // Every work table of the opponent back to 0.
 void clearWorkTables(GameState& g);
 

@@ -23,7 +23,7 @@ void evaluateThreats(GameState& g) {
             const int w = humansWeighMore && human ? 3 : 1;
             for (int p = 1; p <= kPlayers; ++p) {
                 const int b = g.armyTable[p + 1][n];
-                if (b > 0) threat[i] += b * w;
+                if (b > 0) threat[i] += std::int64_t{b} * w;
             }
         }
     }

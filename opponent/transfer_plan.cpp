@@ -118,11 +118,11 @@ void aiTransfer(Session& s) {
 
     // 11.
     for (int grp = 1; grp <= kAiGroups; ++grp) {
-        const int spare = g.groupSpare[grp];
-        const int planned = g.groupPlanned[grp];
+        const std::int64_t spare = g.groupSpare[grp];
+        const std::int64_t planned = g.groupPlanned[grp];
         if (spare < 1 || planned < 1 || spare == planned) continue;
         const int step = planned < spare ? 1 : -1;
-        int left = planned < spare ? spare - planned : planned - spare;
+        std::int64_t left = planned < spare ? spare - planned : planned - spare;
         while (left > 0) {
             bool changed = false;
             for (int c = 1; c <= kCountries && left > 0; ++c) {

@@ -21,7 +21,7 @@ int nearestWhole(long numerator, long denominator) {
     return static_cast<int>(quotient);
 }
 
-void balanceAllotments(GameState& g, int count, int total, const int* weights) {
+void balanceAllotments(GameState& g, int count, int total, const std::int64_t* weights) {
     auto& allot = g.allotment;
     int sum = 0;
     bool anyAbove0 = false;

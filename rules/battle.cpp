@@ -214,8 +214,8 @@ void fightBattle(Session& s) {
 
     // 7. Both sides' losses count, whoever won.
     const int attacker = g.countryOwner[g.attackFrom];
-    g.casualties[attacker] = static_cast<int>(g.casualties[attacker] + b.attackerTotal);
-    g.casualties[b.defender] = static_cast<int>(g.casualties[b.defender] + b.defenderTotal);
+    g.casualties[attacker] += b.attackerTotal;
+    g.casualties[b.defender] += b.defenderTotal;
 
     // 8. The result.
     setBattlePanelLayout(s, 1);

@@ -1,22 +1,14 @@
 // velkor-sim: the game's own code without a window. It drives the real
 // rules and the computer opponent through the scripted platform, whose clock
-// jumps instead of waiting, and prints JSON on stdout.
-//
-//   velkor-sim decide deploy|next|transfer POSITION.json
-//   velkor-sim battle --attackers A --defenders D --battles N --seed S
-//   velkor-sim play --games N --scenario 1|2 --powers 2..4 --level 1..3
-//                   --airborne 0|1 --humans K --seed S --max-rounds R
-// Every subcommand takes --data DIR for the game's data files (default: the
-// working directory when it holds them, else the installed share/velkor).
+// jumps instead of waiting, and prints JSON on stdout. `velkor-sim --help`
+// lists the subcommands and their options (sim/options.cpp).
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +22,8 @@
 #include "opponent/opponent.h"
 #include "rules/rules.h"
 #include "sim/json.h"
+#include "sim/options.h"
+#include "sim/position_file.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
 #include "ui/spiel_window.h"
@@ -39,36 +33,80 @@ using namespace velkor;
 
 namespace {
 
-// A refusal of what the user gave us: one line on stderr, exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr long long kInt32Max = 2147483647;
 
-// The data files copied into a private working folder, so that whatever the
-// game writes (settings, records, hall of fame) never lands in the data
-// folder or the caller's directory.
-class WorkFolder {
+using sim::Args;
+using sim::UsageError;
+
+// The position files decide reads are small; anything larger is no position.
+constexpr std::size_t kLargestInput = 1u << 20;
+
+// --data, else the working directory when it holds the data files, else the
+// installation's share/velkor beside our bin folder.
+fs::path dataFolder(const Args& args) {
+    const auto given = args.text("data");
+    if (given) return fs::absolute(*given);
+    const fs::path here = fs::current_path();
+    if (!findFileIgnoringCase("VELKOR01.BIN").empty()) return here;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? here : shippedDataFolder(program.parent_path(), here);
+}
+
+// Runs in another folder for as long as it lives.
+class InFolder {
   public:
-    explicit WorkFolder(const fs::path& data) {
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("velkor-sim-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+    explicit InFolder(const fs::path& dir) : previous_(fs::current_path()) {
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(data, ec))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), dir_ / entry.path().filename());
-        if (ec) throw UsageError("cannot read the data folder " + data.string());
-        fs::current_path(dir_);
+        fs::current_path(dir, ec);
+        if (ec) throw UsageError("cannot enter the folder " + dir.string());
     }
-    ~WorkFolder() {
+    ~InFolder() {
         std::error_code ec;
         fs::current_path(previous_, ec);
-        fs::remove_all(dir_, ec);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    fs::path previous_;
+};
+
+// The folder whole games are played in: the one given with --work, kept
+// afterwards, or a private temporary one that goes when the run ends.
+// Whatever the game writes (settings, records, hall of fame) lands there,
+// never in the data folder. Data files missing in it are copied in, as the
+// game's own play folder gets them.
+class PlayFolder {
+  public:
+    PlayFolder(const fs::path& data, const std::optional<std::string>& chosen) {
+        keep_ = chosen.has_value();
+        dir_ = keep_ ? fs::absolute(*chosen)
+                     : fs::temp_directory_path() / ("velkor-sim-" + std::to_string(::getpid()));
+        std::error_code ec;
+        if (!keep_) fs::remove_all(dir_, ec);
+        fs::create_directories(dir_, ec);
+        if (!fs::is_directory(dir_)) throw UsageError("cannot make the folder " + dir_.string());
+        for (const auto& entry : fs::directory_iterator(data, ec)) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path target = dir_ / entry.path().filename();
+            if (!fs::exists(target)) fs::copy_file(entry.path(), target, ec);
+            if (ec)
+                throw UsageError("cannot copy " + entry.path().string() + " into " + dir_.string());
+        }
+        if (ec) throw UsageError("cannot read the data folder " + data.string());
+        in_.emplace(dir_);
+    }
+    ~PlayFolder() {
+        in_.reset();
+        std::error_code ec;
+        if (!keep_) fs::remove_all(dir_, ec);
     }
 
   private:
-    fs::path dir_, previous_;
+    fs::path dir_;
+    bool keep_ = false;
+    std::optional<InFolder> in_;
 };
 
 struct Sim {
@@ -81,68 +119,50 @@ struct Sim {
     GameState& g = session.g;
 };
 
-// The options after the subcommand: --name value pairs.
-std::map<std::string, std::string> options(int argc, char** argv, int first,
-                                           std::vector<std::string>& positional) {
-    std::map<std::string, std::string> out;
-    for (int i = first; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--", 0) == 0) {
-            if (i + 1 >= argc) throw UsageError("option " + a + " needs a value");
-            out[a.substr(2)] = argv[++i];
-        } else {
-            positional.push_back(a);
-        }
-    }
-    return out;
-}
-
-long long number(const std::map<std::string, std::string>& o, const std::string& name, long long lo,
-                 long long hi, std::optional<long long> fallback = std::nullopt) {
-    auto it = o.find(name);
-    if (it == o.end()) {
-        if (fallback) return *fallback;
-        throw UsageError("missing option --" + name);
-    }
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(it->second, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used == 0 || used != it->second.size())
-        throw UsageError("--" + name + " takes a whole number, not \"" + it->second + "\"");
-    if (v < lo || v > hi)
-        throw UsageError("--" + name + " must lie in " + std::to_string(lo) + ".." +
-                         std::to_string(hi));
-    return v;
-}
-
-// --data, else the working directory when it holds the data files, else the
-// installation's share/velkor beside our bin folder.
-fs::path dataFolder(const std::map<std::string, std::string>& o) {
-    auto it = o.find("data");
-    if (it != o.end()) return fs::absolute(it->second);
-    const fs::path here = fs::current_path();
-    if (!findFileIgnoringCase("VELKOR01.BIN").empty()) return here;
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? here : shippedDataFolder(program.parent_path(), here);
-}
-
 // Loads the map of the configured scenario, with the main window open as in
 // a game.
+// The data files were checked before (requireDataFiles).
 void prepareBoard(Sim& sim) {
     Session& s = sim.session;
-    checkDataFiles(s);
     loadSpielWindow(s);
     sim.platform.showWindow(s.w.spiel, false);
     disableOtherScenarioImages(s);
     loadCountryNames(sim.g);
     loadContinentNames(sim.g);
-    loadMapData(sim.g);
+    loadMapData(s);
     loadFlagPictures(s);
+}
+
+// The data files of the working directory as the game checks them at its
+// start; a missing or damaged one is refused with the game's own words.
+void requireDataFiles(const fs::path& data) {
+    Sim sim;
+    sim.platform.keepLog = true;
+    try {
+        checkDataFiles(sim.session);
+    } catch (const GameEnded&) {
+        std::string what = "a data file is missing or damaged";
+        const std::string prefix = "msgbox Sorry...: ";
+        if (!sim.platform.log.empty() && sim.platform.log.back().rfind(prefix, 0) == 0)
+            what = sim.platform.log.back().substr(prefix.size());
+        throw UsageError(data.string() + ": " + what);
+    }
+}
+
+// A position file: refused when it is no regular file or larger than any
+// position.
+std::string readInput(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw UsageError(path + " is a directory, not a position file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw UsageError("cannot read " + path);
+    std::string text(kLargestInput + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw UsageError("cannot read " + path);
+    if (static_cast<std::size_t>(in.gcount()) > kLargestInput)
+        throw UsageError(path + " is larger than 1 MB, no position file");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 std::string list(const auto& table, int from, int to) {
@@ -187,10 +207,18 @@ void readPosition(Sim& sim, const sim::Json& p) {
             static_cast<std::uint8_t>(owners[c - 1].integer("owner of " + where, 1, powers));
         g.armyTable[1][c] = static_cast<int>(c);
         g.armyTable[g.countryOwner[c] + 1][c] =
-            static_cast<int>(armies[c - 1].integer("armies on " + where, 1, 9999));
+            static_cast<std::int32_t>(armies[c - 1].integer("armies on " + where, 1, kInt32Max));
     }
-    g.exchangeArmies = static_cast<int>(p.at("exchangeArmies").integer("exchangeArmies", 0, 9999));
-    g.newArmies = static_cast<int>(p.at("newArmies").integer("newArmies", 0, 9999));
+    g.exchangeArmies =
+        static_cast<int>(p.at("exchangeArmies").integer("exchangeArmies", 0, kInt32Max));
+    g.newArmies = static_cast<std::int32_t>(p.at("newArmies").integer("newArmies", 0, kInt32Max));
+    // Any board a game can reach: its armies, with the new ones placed, fit
+    // the board's 32-bit counts.
+    long long total = g.newArmies;
+    for (int c = 1; c <= kCountries; ++c) total += g.armiesOn(c);
+    if (total > kInt32Max)
+        throw sim::JsonError("the armies on the board and newArmies together exceed " +
+                             std::to_string(kInt32Max));
     const auto& left = array("airborneLeft", 4);
     for (int k = 1; k <= 4; ++k)
         g.airborneLeft[k] = static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));
@@ -199,21 +227,16 @@ void readPosition(Sim& sim, const sim::Json& p) {
     if (!holds) throw sim::JsonError("the current player holds no country");
 }
 
-int decide(int argc, char** argv) {
-    std::vector<std::string> positional;
-    const auto o = options(argc, argv, 2, positional);
-    if (positional.size() != 2)
-        throw UsageError("usage: velkor-sim decide deploy|next|transfer POSITION.json");
-    const std::string what = positional[0];
+int decide(const Args& args) {
+    const std::string what = args.operands[0];
     if (what != "deploy" && what != "next" && what != "transfer")
         throw UsageError("decide takes deploy, next or transfer, not \"" + what + "\"");
-    std::ifstream in(positional[1]);
-    if (!in) throw UsageError("cannot read " + positional[1]);
-    std::stringstream text;
-    text << in.rdbuf();
-    const sim::Json position = sim::Json::parse(text.str());
+    const sim::Json position = sim::Json::parse(readInput(args.operands[1]));
 
-    WorkFolder work(dataFolder(o));
+    // The data are read where they lie; deciding writes no file.
+    const fs::path data = dataFolder(args);
+    InFolder in(data);
+    requireDataFiles(data);
     Sim sim;
     readPosition(sim, position);
     GameState& g = sim.g;
@@ -225,28 +248,21 @@ int decide(int argc, char** argv) {
     } else {
         aiTransfer(sim.session);
     }
-    Table<int, kCountries> armies{};
-    for (int c = 1; c <= kCountries; ++c) armies[c] = g.armiesOn(c);
-    std::printf(
-        "{\"armies\": %s, \"aiAttacks\": %d, \"aiAirborne\": %d, \"attackFrom\": %d, "
-        "\"attackTo\": %d, \"attackArmies\": %d, \"airborneLeft\": %s}\n",
-        list(armies, 1, kCountries).c_str(), g.aiAttacks, g.aiAirborne, g.attackFrom, g.attackTo,
-        g.attackArmies, list(g.airborneLeft, 1, kPlayers).c_str());
+    std::printf("%s\n", sim::decisionJson(g).c_str());
     return 0;
 }
 
 // ---- battle ----
 
-int battle(int argc, char** argv) {
-    std::vector<std::string> positional;
-    const auto o = options(argc, argv, 2, positional);
-    if (!positional.empty()) throw UsageError("battle takes only options");
-    const int attackers = static_cast<int>(number(o, "attackers", 1, 9998));
-    const int defenders = static_cast<int>(number(o, "defenders", 1, 9999));
-    const long long battles = number(o, "battles", 1, 100000000);
-    const auto seed = static_cast<std::uint32_t>(number(o, "seed", 0, 0xFFFFFFFFll));
+int battle(const Args& args) {
+    const int attackers = static_cast<int>(args.number("attackers"));
+    const int defenders = static_cast<int>(args.number("defenders"));
+    const long long battles = args.number("battles");
+    const auto seed = static_cast<std::uint32_t>(args.number("seed"));
 
-    WorkFolder work(dataFolder(o));
+    const fs::path data = dataFolder(args);
+    InFolder in(data);
+    requireDataFiles(data);
     Sim sim;
     GameState& g = sim.g;
     g.settings.scenario = kWorld;
@@ -314,6 +330,28 @@ struct Referee : GameObserver {
         fault = boardFault(s.g);
         if (!fault.empty()) throw GameEnded{true, 1};
     }
+    // Each position is written with the decision taken on it, as a file
+    // that decide reads: seed, a running number and the kind of decision.
+    std::optional<fs::path> positions;
+    std::uint32_t seed = 0;
+    int decisions = 0;
+    std::string position;
+
+    void computerDeciding(Session& s, ComputerDecision) override {
+        if (positions) position = sim::positionFields(s.g);
+    }
+    void computerDecided(Session& s, ComputerDecision what) override {
+        if (!positions) return;
+        const char* kind = what == ComputerDecision::kDeploy       ? "deploy"
+                           : what == ComputerDecision::kNextAttack ? "next"
+                                                                   : "transfer";
+        char name[96];
+        std::snprintf(name, sizeof name, "%u-%06d-%s.json", seed, ++decisions, kind);
+        sim::writeWhole((*positions / name).string(),
+                        "{\"game\": " + std::to_string(seed) + ", \"round\": " +
+                            std::to_string(rounds + 1) + ", \"decide\": \"" + kind + "\",\n " +
+                            position + ",\n \"decision\": " + sim::decisionJson(s.g) + "}\n");
+    }
     void roundEnded(Session&) override {
         ++rounds;
         if (rounds >= maxRounds) {
@@ -323,21 +361,28 @@ struct Referee : GameObserver {
     }
 };
 
-int play(int argc, char** argv) {
-    std::vector<std::string> positional;
-    const auto o = options(argc, argv, 2, positional);
-    if (!positional.empty()) throw UsageError("play takes only options");
-    const int games = static_cast<int>(number(o, "games", 1, 1000000));
-    const int scenario = static_cast<int>(number(o, "scenario", 1, 2));
-    const int powers = static_cast<int>(number(o, "powers", 2, 4));
-    const int level = static_cast<int>(number(o, "level", 1, 3));
-    const int airborne = static_cast<int>(number(o, "airborne", 0, 1));
-    const int humans = static_cast<int>(number(o, "humans", 0, 2));
-    const auto seed = static_cast<std::uint32_t>(number(o, "seed", 0, 0xFFFFFFFFll));
-    const int maxRounds = static_cast<int>(number(o, "max-rounds", 1, 100000, 500));
+int play(const Args& args) {
+    const int games = static_cast<int>(args.number("games"));
+    const int scenario = static_cast<int>(args.number("scenario"));
+    const int powers = static_cast<int>(args.number("powers"));
+    const int level = static_cast<int>(args.number("level"));
+    const int airborne = static_cast<int>(args.number("airborne"));
+    const int humans = static_cast<int>(args.number("humans"));
+    const auto seed = static_cast<std::uint32_t>(args.number("seed"));
+    const int maxRounds = static_cast<int>(args.number("max-rounds"));
     if (humans > powers) throw UsageError("--humans cannot exceed --powers");
+    std::optional<fs::path> positions;
+    if (const auto dir = args.text("positions")) {
+        positions = fs::absolute(*dir);
+        std::error_code ec;
+        fs::create_directories(*positions, ec);
+        if (!fs::is_directory(*positions))
+            throw UsageError("cannot make the folder " + positions->string());
+    }
 
-    WorkFolder work(dataFolder(o));
+    const fs::path data = dataFolder(args);
+    PlayFolder work(data, args.text("work"));
+    requireDataFiles(args.text("work") ? fs::absolute(*args.text("work")) : data);
     const auto start = std::chrono::steady_clock::now();
     long long totalRounds = 0;
     int capped = 0;
@@ -362,10 +407,13 @@ int play(int argc, char** argv) {
         saveSettings(sim.session);  // Main reads the configuration from the file
         Referee referee;
         referee.maxRounds = maxRounds;
+        referee.positions = positions;
+        referee.seed = gameSeed;
         sim.session.observer = &referee;
         HumanBot bot(sim.session, sim.platform, gameSeed);
+        int status = 0;
         try {
-            runProgram(sim.session);
+            status = runProgram(sim.session);
         } catch (const ScriptExhausted& e) {
             std::fprintf(stderr, "velkor-sim: the scripted general got stuck in game seed %u: %s\n",
                          gameSeed, e.what());
@@ -376,6 +424,11 @@ int play(int argc, char** argv) {
                          gameSeed, referee.battles, referee.fault.c_str());
             return 1;
         }
+        if (status != 0 && !referee.capped)
+            throw UsageError("game seed " + std::to_string(gameSeed) +
+                             " could not be played (exit "
+                             "status " +
+                             std::to_string(status) + ")");
         const int winner = referee.capped ? 0 : g.countryOwner[1];
         const char* kind = winner == 0 ? "none" : set.kind[winner] == kHuman ? "human" : "computer";
         const int rounds = referee.capped ? referee.rounds : referee.rounds + 1;
@@ -406,16 +459,30 @@ int play(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     try {
-        if (command == "decide") return decide(argc, argv);
-        if (command == "battle") return battle(argc, argv);
-        if (command == "play") return play(argc, argv);
-        throw UsageError("usage: velkor-sim decide|battle|play ... (see the README)");
+        if (command == "--help" || command == "-h" || command == "help") {
+            std::fputs(sim::helpText().c_str(), stdout);
+            return 0;
+        }
+        const sim::CommandRule* rule = sim::findCommand(command);
+        if (!rule)
+            throw UsageError(command.empty()
+                                 ? "no command given (see velkor-sim --help)"
+                                 : "unknown command \"" + command + "\" (see velkor-sim --help)");
+        for (int i = 2; i < argc; ++i)
+            if (std::string(argv[i]) == "--help") {
+                std::fputs(sim::helpText().c_str(), stdout);
+                return 0;
+            }
+        const Args args = sim::parseArgs(*rule, argc, argv, 2);
+        if (command == "decide") return decide(args);
+        if (command == "battle") return battle(args);
+        return play(args);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "velkor-sim: %s\n", e.what());
     } catch (const sim::JsonError& e) {
         std::fprintf(stderr, "velkor-sim: %s\n", e.what());
     } catch (const GameEnded&) {
-        std::fprintf(stderr, "velkor-sim: a data file is missing in the data folder\n");
+        std::fprintf(stderr, "velkor-sim: a data file is missing or damaged in the data folder\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velkor-sim: %s\n", e.what());
     }

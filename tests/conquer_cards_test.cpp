@@ -24,8 +24,7 @@ struct ConquerCards : test::BoardFixture {
         g.currentKind = g.settings.kind[player];
     }
     void hold(int player, const Kinds& kinds) {
-        for (int k = 1; k <= 4; ++k)
-            g.cardsHeld[player][k] = static_cast<std::uint8_t>(kinds[k - 1]);
+        for (int k = 1; k <= 4; ++k) g.cardsHeld[player][k] = kinds[k - 1];
     }
     Kinds held(int player) const {
         Kinds out;
@@ -85,6 +84,22 @@ TEST_F(ConquerCards, ExchangesGrowOverTheWholeGameWhicheverPowersMakeThem) {
         EXPECT_EQ(g.exchangeArmies, value) << "exchange " << n + 1;
         EXPECT_EQ(g.exchangeCount, ++n);
     }
+}
+
+// Long games between computers run to thousands of exchanges and hundreds
+// of cards of one kind: the counts go on where narrow fields wrapped.
+TEST_F(ConquerCards, CountsGoOnPastTheOldFieldWidths) {
+    become(2);
+    hold(2, {300, 1, 1, 0});
+    g.exchangeCount = 32767;
+    g.exchangeArmies = 163795;
+    checkExchange(s);
+    ASSERT_EQ(g.canExchange, 1);
+    EXPECT_EQ(g.nextExchangeArmies, 163800);
+    exchangeCards(s);
+    EXPECT_EQ(g.exchangeCount, 32768);
+    EXPECT_EQ(g.exchangeArmies, 163800);
+    EXPECT_EQ(held(2), (Kinds{299, 0, 0, 0}));
 }
 
 TEST_F(ConquerCards, HumanIsAskedAgainOnlyAfterExchangeNow) {

@@ -71,7 +71,7 @@ TEST_F(Recorder, StartAndSnapshotsFollowTheBoard) {
     EXPECT_EQ(h.snapshots, 2);
     EXPECT_EQ(h.name[1], "Ann");
     EXPECT_EQ(h.rankName[1], "");
-    EXPECT_EQ(h.rankCasualties, (Table<std::int32_t, kPlayers>{}));
+    EXPECT_EQ(h.rankCasualties, (Table<std::int64_t, kPlayers>{}));
 }
 
 TEST_F(Recorder, TheHeaderTakesTheResultAtTheEnd) {

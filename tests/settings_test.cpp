@@ -274,6 +274,33 @@ TEST(SettingsFile, DamagedFilesKeepWhatCanBeReadAndAreRepaired) {
     }
 }
 
+// The player's names and choices in a damaged file are not lost: the file
+// is copied aside before it is repaired, and the player is told once.
+TEST(SettingsFile, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
+    test::PlayFolder folder;
+    test::ScriptedSession t;
+    const Bytes random{0x9C, 0x11, 0xF0, 0x42, 0x07, 0xEE, 0x31, 0x00, 0xAB};
+    const Bytes cut = Bytes{0, 0, 1, 1, 0, 2, 1, 3, 1};
+    auto told = [&] {
+        return test::linesStartingWith(t.platform.log, "msgbox Settings: The settings file").size();
+    };
+    writeFile("VELKOR03.INI", random);
+    loadSettings(t.session);
+    EXPECT_EQ(fileBytes("VELKOR03-damaged.INI"), random);
+    EXPECT_EQ(fileBytes("VELKOR03.INI"), encodeSettings(Settings{}));
+    ASSERT_EQ(told(), 1u);
+    EXPECT_NE(t.platform.log.back().find("kept as VELKOR03-damaged.INI"), std::string::npos);
+
+    loadSettings(t.session);  // repaired: nothing more to tell
+    EXPECT_EQ(told(), 1u);
+
+    writeFile("VELKOR03.INI", cut);
+    loadSettings(t.session);
+    EXPECT_EQ(fileBytes("VELKOR03-damaged.INI"), random);
+    EXPECT_EQ(fileBytes("VELKOR03-damaged-2.INI"), cut);
+    EXPECT_EQ(told(), 2u);
+}
+
 TEST(SettingsFile, AFolderThatCannotTakeTheFileLeavesTheSettingsInMemory) {
     test::PlayFolder folder;
     fs::create_directory("VELKOR03.INI");

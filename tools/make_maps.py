@@ -2,12 +2,16 @@
 """Build the game's binary map files from the readable sources in data/maps.
 
     python3 tools/make_maps.py           write data/VELKOR01.BIN .. VELKOR04.BIN
-    python3 tools/make_maps.py --check   exit 1 unless the files in data/ are
+    python3 tools/make_maps.py --check   exit 1 unless the files in data/ keep
+                                         every rule of the format and are
                                          exactly what the sources produce
+    python3 tools/make_maps.py --check --data DIR
+                                         exit 1 unless the files in DIR keep
+                                         every rule of the format
 
-The game reads the map files without any check of its own, so every rule a
-reader relies on is enforced here, and any violation stops the build before
-a file is written.
+Every rule a reader relies on is enforced here before a file is written.
+The game checks the files against the same rules of the format at every
+start (core/map_files.cpp) and refuses a damaged one.
 """
 
 import argparse
@@ -242,6 +246,87 @@ def encode(neighbours):
     return bytes(records), bytes(pairs)
 
 
+def format_fault(records, pairs, pair_count):
+    """The first rule of the format the two files break, as
+    (file index 0 = neighbour file / 1 = pair file, text), or None."""
+    if len(records) != COUNTRY_COUNT * RECORD_SIZE:
+        return 0, f"it holds {len(records)} bytes instead of " \
+                  f"{COUNTRY_COUNT * RECORD_SIZE}"
+    rec = {k: records[(k - 1) * RECORD_SIZE:k * RECORD_SIZE]
+           for k in range(1, COUNTRY_COUNT + 1)}
+    borders = {}
+    for k, r in rec.items():
+        listed = []
+        ended = False
+        for slot, n in enumerate(r[:NEIGHBOUR_SLOTS], start=1):
+            if n == 0:
+                ended = True
+                continue
+            if n > COUNTRY_COUNT:
+                return 0, f"country {k} names neighbour {n} in slot {slot}"
+            if ended:
+                return 0, f"country {k} has a gap before slot {slot}"
+            if n == k:
+                return 0, f"country {k} borders itself"
+            if n in listed:
+                return 0, f"country {k} names country {n} twice"
+            listed.append(n)
+        if not listed:
+            return 0, f"country {k} has no neighbour"
+        borders[k] = set(listed)
+    for k, listed in borders.items():
+        for n in sorted(listed):
+            if k not in borders[n]:
+                return 0, f"country {k} borders country {n} but not the " \
+                          f"other way round"
+    claimed = {}
+    for k, r in rec.items():
+        first, last = r[NEIGHBOUR_SLOTS], r[NEIGHBOUR_SLOTS + 1]
+        if first < 1 or last < first or last > pair_count:
+            return 0, f"country {k} has the pair range {first}..{last} " \
+                      f"outside 1..{pair_count}"
+        for i in range(first, last + 1):
+            if i in claimed:
+                return 0, f"pair {i} lies in the ranges of country " \
+                          f"{claimed[i]} and country {k}"
+            claimed[i] = k
+    reached, frontier = {1}, [1]
+    while frontier:
+        for n in borders[frontier.pop()]:
+            if n not in reached:
+                reached.add(n)
+                frontier.append(n)
+    for k in range(1, COUNTRY_COUNT + 1):
+        if k not in reached:
+            return 0, f"country {k} cannot be reached from country 1"
+    if len(pairs) != 2 * pair_count:
+        return 1, f"it holds {len(pairs)} bytes instead of {2 * pair_count}"
+    for i in range(1, pair_count + 1):
+        a, b = pairs[2 * i - 2], pairs[2 * i - 1]
+        if a not in borders or b not in borders[a]:
+            return 1, f"pair {i} ({a}, {b}) is no border"
+        if i in claimed and claimed[i] != a:
+            return 1, f"pair {i} lies in the range of country {claimed[i]}" \
+                      f" but starts in country {a}"
+    return None
+
+
+def check_files(folder):
+    """Names and faults of the damaged map files in folder."""
+    damaged = []
+    for _, record_file, pair_file, _, _, borders in SCENARIOS:
+        files = (folder / record_file, folder / pair_file)
+        missing = [f.name for f in files if not f.is_file()]
+        if missing:
+            damaged += [f"{name} is missing" for name in missing]
+            continue
+        fault = format_fault(files[0].read_bytes()[:4096],
+                             files[1].read_bytes()[:4096], 2 * borders)
+        if fault:
+            damaged.append(f"{files[fault[0]].name} is damaged: {fault[1]}")
+    return damaged
+
+
 def build(source, names, gateways, expected_borders):
     neighbours = parse_source(SOURCE_DIR / source, names)
     borders, crossing = check_map(neighbours, names, gateways,
@@ -257,7 +342,19 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="compare data/*.BIN with the sources instead "
                              "of writing them")
+    parser.add_argument("--data", type=Path, metavar="DIR",
+                        help="with --check: check only the format of the "
+                             "map files in DIR")
     args = parser.parse_args()
+    if args.data and not args.check:
+        parser.error("--data goes with --check")
+
+    if args.check:
+        damaged = check_files(args.data or OUTPUT_DIR)
+        for text in damaged:
+            print(f"make_maps: {text}", file=sys.stderr)
+        if damaged or args.data:
+            return 1 if damaged else 0
 
     outputs = []
     try:

@@ -78,7 +78,7 @@ void cmdOkClicked(Session& s) {
     int number = 0;
     for (char ch : text)
         if (isDigit(static_cast<unsigned char>(ch))) number = number * 10 + (ch - '0');
-    g.enteredNumber = static_cast<std::int16_t>(number);
+    g.enteredNumber = number;
     if (number > g.numberLimit) {
         s.platform.messageBox(
             "Maximum" + numberText(g.numberLimit) + (g.numberLimit == 1 ? " army !" : " armies !"),

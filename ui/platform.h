@@ -71,6 +71,10 @@ class Platform {
     virtual std::string findFile(const std::string& name);
     virtual bool deleteFile(const std::string& name);
     virtual bool renameFile(const std::string& from, const std::string& to);
+    // Whether a picture or sound of the working directory (found by name,
+    // without regard to letter case) can be decoded. The default judges the
+    // file's structure; a toolkit that decodes may look closer.
+    virtual bool canDecode(const std::string& file);
 };
 
 // The name a file of the working directory really has on disk, matched

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/media_check.h"
 #include "ui/platform.h"
 
 namespace velkor {
@@ -85,6 +86,11 @@ bool Platform::renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(real, to, ec);
     return !ec;
+}
+
+bool Platform::canDecode(const std::string& file) {
+    const std::string real = findFile(file);
+    return !real.empty() && mediaFileLooksDecodable(real);
 }
 
 }  // namespace velkor

@@ -79,7 +79,9 @@ TEST_F(QtHighDpi, AMismatchedDoubleSizeFileIsIgnored) {
 // pixels, and the device pixels of the screen's ratio.
 TEST_F(QtHighDpi, TheMainWindowGrowsWithTheScreensRatio) {
     // The run at scale 2 must really see a dense screen.
-    if (qgetenv("QT_SCALE_FACTOR") == "2") EXPECT_EQ(ratio(), 2.0);
+    if (qgetenv("QT_SCALE_FACTOR") == "2") {
+        EXPECT_EQ(ratio(), 2.0);
+    }
     ASSERT_TRUE(QDir::setCurrent(VELKOR_DATA_DIR));
     QtSession q;
     SpielModel& w = q.session.w.spiel;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QImageReader>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -191,6 +192,19 @@ void QtPlatform::playWav(const std::string& file) {
     sound_->setSource(
         QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(real))));
     sound_->play();
+}
+
+bool QtPlatform::canDecode(const std::string& file) {
+    // The structure first (it also finds a picture cut short, which Qt's
+    // decoder may show half drawn), then the picture decoded as the window
+    // will decode it. Sounds are played by the media backend, which tells
+    // nothing before it plays: their structure has to do.
+    if (!Platform::canDecode(file)) return false;
+    const std::string real = findFile(file);
+    const QString lower = QString::fromStdString(real).toLower();
+    if (!lower.endsWith(".gif") && !lower.endsWith(".ico")) return true;
+    QImageReader reader(QString::fromStdString(real));
+    return !reader.read().isNull();
 }
 
 void QtPlatform::beep() {

@@ -34,6 +34,7 @@ class QtPlatform : public Platform {
     void closeAllWindows() override;
     void playWav(const std::string& file) override;
     void beep() override;
+    bool canDecode(const std::string& file) override;
 
     // The top-level widget of a shown window and the widget of one of its
     // controls; nullptr when the window is not open.

@@ -1,0 +1,22 @@
+// Positions in the form `velkor-sim decide` reads them, and the decision the
+// computer took on them.
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+
+namespace velkor::sim {
+
+// The decide input for the board and turn as they stand (without braces
+// around it, so that a decision can follow in the same object).
+std::string positionFields(const GameState& g);
+
+// What the computer decided: armies after it, the attack chosen, the
+// airborne contingents. The object decide prints.
+std::string decisionJson(const GameState& g);
+
+// Writes `text` to `path` through a temporary file beside it.
+void writeWhole(const std::string& path, const std::string& text);
+
+}  // namespace velkor::sim
