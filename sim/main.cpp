@@ -6,6 +6,7 @@
 //   velkor-sim battle --attackers A --defenders D --battles N --seed S
 //   velkor-sim play --games N --scenario 1|2 --powers 2..4 --level 1..3
 //                   --airborne 0|1 --humans K --seed S --max-rounds R
+//                   --human-policy plain|computer
 // Every subcommand takes --data DIR (default: the working directory) for the
 // game's data files.
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "opponent/opponent.h"
 #include "rules/rules.h"
 #include "sim/json.h"
+#include "ui/scripted/computer_general.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
 #include "ui/spiel_window.h"
@@ -328,6 +330,9 @@ int play(int argc, char** argv) {
     const auto seed = static_cast<std::uint32_t>(number(o, "seed", 0, 0xFFFFFFFFll));
     const int maxRounds = static_cast<int>(number(o, "max-rounds", 1, 100000, 500));
     if (humans > powers) throw UsageError("--humans cannot exceed --powers");
+    const std::string policy = o.count("human-policy") ? o.at("human-policy") : "plain";
+    if (policy != "plain" && policy != "computer")
+        throw UsageError("--human-policy takes plain or computer, not \"" + policy + "\"");
 
     WorkFolder work(dataFolder(o));
     const auto start = std::chrono::steady_clock::now();
@@ -356,11 +361,21 @@ int play(int argc, char** argv) {
         referee.maxRounds = maxRounds;
         sim.session.observer = &referee;
         HumanBot bot(sim.session, sim.platform, gameSeed);
+        // The computer's own decisions at the mouse take the human seats over.
+        std::optional<ComputerGeneral> general;
+        if (policy == "computer") general.emplace(sim.session, sim.platform);
         try {
             runProgram(sim.session);
         } catch (const ScriptExhausted& e) {
             std::fprintf(stderr, "velkor-sim: the scripted general got stuck in game seed %u: %s\n",
                          gameSeed, e.what());
+            return 1;
+        }
+        if (general && (general->refusals > 0 || general->transfersLeftUndone > 0)) {
+            std::fprintf(stderr,
+                         "velkor-sim: the computer policy could not carry out its decisions in "
+                         "game seed %u (%d refused, %d armies left untransferred)\n",
+                         gameSeed, general->refusals, general->transfersLeftUndone);
             return 1;
         }
         if (!referee.fault.empty()) {
