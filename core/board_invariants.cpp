@@ -20,12 +20,11 @@ std::string boardFault(const GameState& g) {
                    std::to_string(player);
         }
     }
-    // Cards are counted in bytes: a count taken below zero wraps round to
-    // 255 and downwards. (The deck is a ring, so the players together may
-    // well hold more than its 44 cards.)
+    // The deck is a ring, so the players together may well hold more than
+    // its 44 cards; only a count below zero is wrong.
     for (int p = 1; p <= kPlayers; ++p)
         for (int kind = 1; kind <= 4; ++kind)
-            if (g.cardsHeld[p][kind] >= 128)
+            if (g.cardsHeld[p][kind] < 0)
                 return "player " + std::to_string(p) + " holds a negative count of cards of kind " +
                        std::to_string(kind);
     for (int p = 1; p <= powers; ++p) {

@@ -90,7 +90,9 @@ struct GameState {
     std::array<std::array<std::int32_t, kCountries + 1>, 6> armyTable{};
     Table<std::uint8_t, kCards> cardDeck{};
     int nextCard = 0;
-    std::array<std::array<std::uint8_t, 5>, 5> cardsHeld{};  // [player][kind 1..4]
+    // [player][kind 1..4]. Held wide: in a long stand-off a power collects
+    // more than a byte's worth of one kind.
+    std::array<std::array<std::int32_t, 5>, 5> cardsHeld{};
     Table<std::uint8_t, kPlayers> turnOrder{};
     Table<std::int32_t, kPlayers> casualties{};
     Table<std::uint8_t, kPlayers> airborneLeft{};

@@ -66,8 +66,7 @@ void capitulate(Session& s) {
     } else {
         // 5. The loser's cards are loot of the conqueror.
         for (int kind = 1; kind <= 4; ++kind) {
-            g.cardsHeld[conqueror][kind] = static_cast<std::uint8_t>(g.cardsHeld[conqueror][kind] +
-                                                                     g.cardsHeld[loserSlot][kind]);
+            g.cardsHeld[conqueror][kind] += g.cardsHeld[loserSlot][kind];
             g.cardsHeld[loserSlot][kind] = 0;
         }
         checkExchange(s);
