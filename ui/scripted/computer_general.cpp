@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "opponent/opponent.h"
@@ -46,58 +46,53 @@ void placeQuietly(Session& s) {
     g.deploymentPlan.fill(0);
 }
 
-// The armies from `now` to `target` as transfers between neighbours, in an
-// order in which every source can give what it is asked for. Each set of own
-// countries joined by borders is routed along a tree of its borders: the
-// surplus below a border crosses it. A set whose totals differ cannot be
-// evened out by transfers and is left as it is; `undone` counts its armies.
+// The armies from `now` to `target` as transfers between neighbouring own
+// countries. A transfer from a to b is accepted when b's neighbour list holds
+// a, which the map files do not always give both ways, so the armies go
+// along the shortest path of such steps from a country with too many to one
+// with too few, hop by hop; every hop leaves at least one army behind. What
+// no path can reach is left as it is; `undone` counts those armies.
 std::deque<ComputerGeneral::Move> routeTransfers(const GameState& g, Armies now,
                                                  const Armies& target, int& undone) {
     const int me = g.currentPlayer;
     std::deque<ComputerGeneral::Move> moves;
-    std::array<bool, kCountries + 1> seen{};
-    for (int root = 1; root <= kCountries; ++root) {
-        if (seen[root] || g.countryOwner[root] != me) continue;
-        // 1. The set and its tree, breadth first from the lowest number.
-        std::vector<int> order{root};
-        std::array<int, kCountries + 1> parent{};
-        seen[root] = true;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            forNeighbours(g, order[i], [&](int n) {
-                if (seen[n] || g.countryOwner[n] != me) return;
-                seen[n] = true;
-                parent[n] = order[i];
-                order.push_back(n);
-            });
-        long have = 0, want = 0;
-        for (int c : order) have += now[c], want += target[c];
-        if (have != want) {
-            for (int c : order) undone += std::abs(now[c] - target[c]);
-            continue;
-        }
-        // 2. What crosses the border to the parent: the surplus of the
-        // subtree, upwards when positive.
-        std::array<long, kCountries + 1> flow{};
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            flow[*it] += now[*it] - target[*it];
-            if (parent[*it]) flow[parent[*it]] += flow[*it];
-        }
-        // 3. Send what can go now until nothing is left; a set always has a
-        // country that receives nothing more and so can give its part.
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (int c : order) {
-                if (!parent[c] || flow[c] == 0) continue;
-                const int from = flow[c] > 0 ? c : parent[c];
-                const int to = flow[c] > 0 ? parent[c] : c;
-                const long n = std::min<long>(std::labs(flow[c]), now[from] - 1);
-                if (n <= 0) continue;
-                moves.push_back({from, to, static_cast<int>(n)});
-                now[from] -= static_cast<int>(n);
-                now[to] += static_cast<int>(n);
-                flow[c] += flow[c] > 0 ? -n : n;
-                moved = true;
+    for (;;) {
+        // 1. Breadth first from every country with armies to spare.
+        std::array<int, kCountries + 1> from{};  // the step before; -1 at a start
+        std::vector<int> queue;
+        for (int c = 1; c <= kCountries; ++c)
+            if (g.countryOwner[c] == me && now[c] > target[c]) {
+                from[c] = -1;
+                queue.push_back(c);
             }
+        if (queue.empty()) break;
+        int reached = 0;
+        for (std::size_t i = 0; i < queue.size() && !reached; ++i) {
+            const int u = queue[i];
+            bool bordersOwn = false;
+            forNeighbours(g, u, [&](int n) { bordersOwn |= g.countryOwner[n] == me; });
+            if (!bordersOwn) continue;
+            for (int v = 1; v <= kCountries && !reached; ++v) {
+                if (from[v] != 0 || g.countryOwner[v] != me || !isNeighbour(g, v, u)) continue;
+                from[v] = u;
+                queue.push_back(v);
+                if (now[v] < target[v]) reached = v;
+            }
+        }
+        if (!reached) {
+            for (int c = 1; c <= kCountries; ++c)
+                if (g.countryOwner[c] == me && now[c] < target[c]) undone += target[c] - now[c];
+            break;
+        }
+        // 2. As many as the start can spare and the end still needs.
+        std::vector<int> path{reached};
+        while (from[path.back()] > 0) path.push_back(from[path.back()]);
+        const int start = path.back();
+        const int n = std::min(now[start] - target[start], target[reached] - now[reached]);
+        for (std::size_t k = path.size() - 1; k > 0; --k) {
+            moves.push_back({path[k], path[k - 1], n});
+            now[path[k]] -= n;
+            now[path[k - 1]] += n;
         }
     }
     return moves;
@@ -182,11 +177,17 @@ void ComputerGeneral::ensureAttack() {
 void ComputerGeneral::act(WaitKind kind) {
     ++actions;
     const SpielModel& w = s_.w.spiel;
-    const std::string wait = std::to_string(static_cast<int>(kind)) + "|" +
-                             w.lblUeberschrift.caption + "|" + w.lblEingabe.caption;
-    const bool again = wait == lastWait_;
-    lastWait_ = wait;
-    if (again && (kind == WaitKind::kClick || kind == WaitKind::kNumber)) ++refusals;
+    // A refused click comes back as the same prompt, at most with a message
+    // or a dialog in between.
+    bool again = false;
+    if (kind == WaitKind::kClick || kind == WaitKind::kNumber) {
+        const std::string input = std::to_string(static_cast<int>(kind)) + "|" +
+                                  w.lblUeberschrift.caption + "|" + w.lblEingabe.caption;
+        again = input == lastInput_;
+        lastInput_ = input;
+        if (again && ++refusals > kRefusalsBeforeGivingUp)
+            throw ScriptExhausted("the game refuses the computer policy's answers again and again");
+    }
     switch (kind) {
         case WaitKind::kAcknowledge:
             p_.pressOk();
@@ -195,16 +196,10 @@ void ComputerGeneral::act(WaitKind kind) {
             answerQuestion();
             break;
         case WaitKind::kClick:
-            if (again) {
-                // The plan did not fit: any country the prompt accepts.
-                const std::string& prompt = w.lblEingabe.caption;
-                const bool foreign = contains(prompt, "you will attack");
-                const bool source = contains(prompt, "starts");
-                const int c = fallbackCountry(!foreign, source ? 2 : 1);
-                p_.clickCountry(c ? c : 1);
-            } else {
+            if (again)
+                clickAnyAccepted();
+            else
                 clickCountry();
-            }
             break;
         case WaitKind::kNumber:
             enterNumber();
@@ -217,25 +212,62 @@ void ComputerGeneral::act(WaitKind kind) {
     }
 }
 
-int ComputerGeneral::fallbackCountry(bool own, int minArmies) const {
+// The plan did not fit the board: any country the prompt accepts, and the
+// rest of a transfer plan is dropped.
+void ComputerGeneral::clickAnyAccepted() {
     const GameState& g = s_.g;
     const int me = g.currentPlayer;
-    for (int c = 1; c <= kCountries; ++c) {
-        if ((g.countryOwner[c] == me) != own || g.armiesOn(c) < minArmies) continue;
-        if (own) {
-            bool enemy = false;
-            forNeighbours(g, c, [&](int n) { enemy |= g.countryOwner[n] != me; });
-            if (minArmies > 1 && !enemy) continue;
-        } else if (g.airborneAttack != 1 && !isNeighbour(g, c, g.attackFrom)) {
-            continue;
-        }
-        return c;
+    const std::string& prompt = s_.w.spiel.lblEingabe.caption;
+    auto own = [&](int c) { return g.countryOwner[c] == me; };
+    auto borders = [&](int c, auto&& fits) {
+        bool any = false;
+        forNeighbours(g, c, [&](int n) { any |= fits(n); });
+        return any;
+    };
+    std::function<bool(int)> accepted = own;
+    if (contains(prompt, "attack starts")) {
+        accepted = [&](int c) {
+            return own(c) && g.armiesOn(c) >= 2 && borders(c, [&](int n) { return !own(n); });
+        };
+    } else if (contains(prompt, "airborne assault starts")) {
+        accepted = [&](int c) { return own(c) && g.armiesOn(c) >= 2; };
+    } else if (contains(prompt, "you will attack")) {
+        accepted = [&](int c) {
+            return !own(c) && c != g.attackFrom &&
+                   (g.airborneAttack == 1 || isNeighbour(g, c, g.attackFrom));
+        };
+    } else if (contains(prompt, "transfer starts")) {
+        moves_.clear();
+        accepted = [&](int c) { return own(c) && g.armiesOn(c) >= 2 && borders(c, own); };
+    } else if (contains(prompt, "destination")) {
+        moves_.clear();
+        accepted = [&](int c) {
+            return own(c) && c != transferSource_ && isNeighbour(g, c, transferSource_);
+        };
+    } else if (contains(prompt, "you'll occupy")) {
+        accepted = [&](int c) { return g.countryOwner[c] == 0; };
     }
-    return 0;
+    int country = 1;
+    for (int c = kCountries; c >= 1; --c)
+        if (accepted(c)) country = c;
+    if (contains(prompt, "transfer starts")) transferSource_ = country;
+    p_.clickCountry(country);
+}
+
+int ComputerGeneral::ownCountry() const {
+    const GameState& g = s_.g;
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.countryOwner[c] == g.currentPlayer) return c;
+    return 1;
 }
 
 void ComputerGeneral::answerQuestion() {
     const std::string& yes = s_.w.spiel.cmdJa.caption;
+    if (yes == "Attack !") {
+        // A new attack phase: no transfer plan of an earlier one is left.
+        moves_.clear();
+        transferPlanned_ = false;
+    }
     if (yes == "Attack !" || yes == "Continue attacks !") {
         ensureAttack();
         if (!attack_.chosen) attackKnown_ = false;
@@ -268,6 +300,7 @@ void ComputerGeneral::clickCountry() {
         country = attack_.to;
     } else if (contains(prompt, "transfer starts")) {
         if (!moves_.empty()) country = moves_.front().from;
+        transferSource_ = country;
     } else if (contains(prompt, "destination")) {
         if (!moves_.empty()) country = moves_.front().to;
     } else if (contains(prompt, "one of your countries")) {
@@ -276,8 +309,13 @@ void ComputerGeneral::clickCountry() {
             placements_.pop_front();
         }
     }
-    if (!country) country = fallbackCountry(true, 1);
-    p_.clickCountry(country ? country : 1);
+    if (!country) {
+        // Nothing planned for this prompt: let the refusal lead to a country
+        // it accepts.
+        clickAnyAccepted();
+        return;
+    }
+    p_.clickCountry(country);
 }
 
 void ComputerGeneral::enterNumber() {
@@ -289,6 +327,8 @@ void ComputerGeneral::enterNumber() {
         if (startsWith(heading, "Deployment of")) {
             // 1. The whole deployment and the attack after it, at once.
             attack_ = planDeploymentFor(limit, placements_);
+            moves_.clear();
+            transferPlanned_ = false;
             attackKnown_ = true;
             attackPlayer_ = g.currentPlayer;
             afterCapitulation_ = false;
@@ -314,11 +354,11 @@ void ComputerGeneral::enterNumber() {
                                                  return a.armies < b.armies;
                                              })
                                 ->country;
-                if (!where) where = fallbackCountry(true, 1);
+                if (!where) where = ownCountry();
                 placements_.push_back({where, limit - planned});
             }
         }
-        if (placements_.empty()) placements_.push_back({fallbackCountry(true, 1), limit});
+        if (placements_.empty()) placements_.push_back({ownCountry(), limit});
         n = placements_.front().armies;
     } else if (startsWith(heading, "Order the number of your attacking armies")) {
         n = attack_.armies;

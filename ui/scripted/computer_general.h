@@ -64,9 +64,8 @@ class ComputerGeneral {
     GameState& shadow();
     Attack attackOf(const GameState& copy) const;
     void ensureAttack();
-    // A country a refused click falls back to: own, or foreign, with enough
-    // armies to be accepted where the prompt asks for it.
-    int fallbackCountry(bool own, int minArmies) const;
+    void clickAnyAccepted();
+    int ownCountry() const;
 
     Session& s_;
     ScriptedPlatform& p_;
@@ -82,9 +81,11 @@ class ComputerGeneral {
     std::deque<Move> moves_;
     bool transferPlanned_ = false;
 
-    // The last wait answered, to notice a refused answer: the same wait
-    // again at once.
-    std::string lastWait_;
+    int transferSource_ = 0;
+    // The last click or number asked, to notice a refused answer.
+    std::string lastInput_;
+    // A game whose every answer is refused would never end.
+    static constexpr int kRefusalsBeforeGivingUp = 1000;
 };
 
 }  // namespace velkor
