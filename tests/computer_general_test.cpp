@@ -243,6 +243,10 @@ TEST(ComputerGeneralGame, SeededGamesPlayToTheEndWithASoundBoard) {
         {kEurope, 3, 1, 0, kMedium, 11},
         {kWorld, 4, 2, 1, kMedium, 3},
         {kEurope, 2, 2, 1, kEasy, 5},
+        // A transfer phase that ended with nothing left to transfer once
+        // carried its plan into a later turn, whose clicks were refused
+        // for ever.
+        {kEurope, 3, 1, 1, kEasy, 882},
     };
     for (const Lineup& l : lineups) {
         const std::string what = "scenario " + std::to_string(l.scenario) + ", " +
