@@ -37,12 +37,16 @@ int armiesMovingIn(Session& s) {
         w.ZahlArmeen.visible = false;
         return g.enteredNumber;
     }
-    if (g.aiAirborne == 1) return halfToEven(g.attackerArmies);
-    if (g.settings.scenario == kEurope && isEuropeanMiniState(g.attackTo)) return 1;
-    return g.attackerArmies - 1;
+    return computerOccupationArmies(g, g.aiAirborne == 1);
 }
 
 }  // namespace
+
+int computerOccupationArmies(const GameState& g, bool airborne) {
+    if (airborne) return halfToEven(g.attackerArmies);
+    if (g.settings.scenario == kEurope && isEuropeanMiniState(g.attackTo)) return 1;
+    return g.attackerArmies - 1;
+}
 
 void occupyCountry(Session& s) {
     GameState& g = s.g;

@@ -5,6 +5,7 @@
 namespace velkor {
 
 struct Session;
+struct GameState;
 
 // Start situation.
 void layCardDeck(Session& s);
@@ -45,6 +46,10 @@ void rollDice(Session& s, int n);
 void throwDice(Session& s, int side, int n);
 void fightBattle(Session& s);
 void occupyCountry(Session& s);
+// How many armies a computer moves into the country it won: half of them
+// after an airborne assault, one into a small European state, otherwise all
+// but the one that stays behind.
+int computerOccupationArmies(const GameState& g, bool airborne);
 
 // Capitulation.
 void capitulate(Session& s);

@@ -24,6 +24,7 @@
 #include "sim/json.h"
 #include "sim/options.h"
 #include "sim/position_file.h"
+#include "ui/scripted/computer_general.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
 #include "ui/spiel_window.h"
@@ -379,6 +380,9 @@ int play(const Args& args) {
         if (!fs::is_directory(*positions))
             throw UsageError("cannot make the folder " + positions->string());
     }
+    const std::string policy = args.text("human-policy").value_or("plain");
+    if (policy != "plain" && policy != "computer")
+        throw UsageError("--human-policy takes plain or computer, not \"" + policy + "\"");
 
     const fs::path data = dataFolder(args);
     PlayFolder work(data, args.text("work"));
@@ -412,11 +416,21 @@ int play(const Args& args) {
         sim.session.observer = &referee;
         HumanBot bot(sim.session, sim.platform, gameSeed);
         int status = 0;
+        // The computer's own decisions at the mouse take the human seats over.
+        std::optional<ComputerGeneral> general;
+        if (policy == "computer") general.emplace(sim.session, sim.platform);
         try {
             status = runProgram(sim.session);
         } catch (const ScriptExhausted& e) {
             std::fprintf(stderr, "velkor-sim: the scripted general got stuck in game seed %u: %s\n",
                          gameSeed, e.what());
+            return 1;
+        }
+        if (general && (general->refusals > 0 || general->transfersLeftUndone > 0)) {
+            std::fprintf(stderr,
+                         "velkor-sim: the computer policy could not carry out its decisions in "
+                         "game seed %u (%d refused, %d armies left untransferred)\n",
+                         gameSeed, general->refusals, general->transfersLeftUndone);
             return 1;
         }
         if (!referee.fault.empty()) {

@@ -59,6 +59,11 @@ const std::vector<CommandRule>& commands() {
           {"positions", "DIR",
            "write every position a computer decides on (deployment, each further attack, "
            "transfer) into DIR as a decide input file with the decision taken",
+           false, 0, 0, std::nullopt, false},
+          {"human-policy", "plain|computer",
+           "how the scripted general plays the human seats: plain (default), or with the "
+           "computer opponent's own decisions at the hard level, through the clicks a person "
+           "gives",
            false, 0, 0, std::nullopt, false}}},
     };
     return all;

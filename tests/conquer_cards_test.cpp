@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/rules.h"
+#include "tests/board_invariants.h"
 #include "tests/support.h"
 #include "ui/wait.h"
 
@@ -253,6 +254,18 @@ TEST_F(ConquerCards, DealtCardComesFromTheRingDeckAndBlinksAtTheTop) {
     EXPECT_EQ(t.w.LSp[4].top, 315);
     EXPECT_FALSE(t.w.LSp[4].visible);
     EXPECT_EQ(p.sounds.size(), 4u);
+}
+
+// Three of a kind are no set, so in a long stand-off between two powers the
+// cards of one kind pile up past what a byte holds (seen after some 900
+// battles on the Europe map); the count keeps going instead of wrapping.
+TEST_F(ConquerCards, CountsOfOneKindGoPastAByte) {
+    g.cardDeck[1] = 2;
+    g.nextCard = 0;
+    hold(1, {21, 255, 0, 0});
+    dealCard(s);
+    EXPECT_EQ(held(1), (Kinds{21, 256, 0, 0}));
+    EXPECT_TRUE(test::boardIsSound(g));
 }
 
 }  // namespace

@@ -1,0 +1,408 @@
+#include "ui/scripted/computer_general.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "opponent/opponent.h"
+#include "rules/rules.h"
+
+namespace velkor {
+
+namespace {
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool startsWith(const std::string& text, const char* part) {
+    return text.rfind(part, 0) == 0;
+}
+
+template <typename F>
+void forNeighbours(const GameState& g, int c, F f) {
+    for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
+        const int n = g.neighbourTable[c].neighbour(slot);
+        if (n == 0) return;
+        f(n);
+    }
+}
+
+using Armies = std::array<int, kCountries + 1>;
+
+Armies armiesOf(const GameState& g) {
+    Armies a{};
+    for (int c = 1; c <= kCountries; ++c) a[c] = g.armiesOn(c);
+    return a;
+}
+
+// The copy only needs the placement on its board, not on a screen.
+void placeQuietly(Session& s) {
+    GameState& g = s.g;
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.deploymentPlan[c] > 0 && g.countryOwner[c] == g.currentPlayer)
+            g.armiesRef(c) += g.deploymentPlan[c];
+    g.deploymentPlan.fill(0);
+}
+
+// The armies from `now` to `target` as transfers between neighbouring own
+// countries. A transfer from a to b is accepted when b's neighbour list holds
+// a, which the map files do not always give both ways, so the armies go
+// along the shortest path of such steps from a country with too many to one
+// with too few, hop by hop; every hop leaves at least one army behind. What
+// no path can reach is left as it is; `undone` counts those armies.
+std::deque<ComputerGeneral::Move> routeTransfers(const GameState& g, Armies now,
+                                                 const Armies& target, int& undone) {
+    const int me = g.currentPlayer;
+    std::deque<ComputerGeneral::Move> moves;
+    for (;;) {
+        // 1. Breadth first from every country with armies to spare.
+        std::array<int, kCountries + 1> from{};  // the step before; -1 at a start
+        std::vector<int> queue;
+        for (int c = 1; c <= kCountries; ++c)
+            if (g.countryOwner[c] == me && now[c] > target[c]) {
+                from[c] = -1;
+                queue.push_back(c);
+            }
+        if (queue.empty()) break;
+        int reached = 0;
+        for (std::size_t i = 0; i < queue.size() && !reached; ++i) {
+            const int u = queue[i];
+            bool bordersOwn = false;
+            forNeighbours(g, u, [&](int n) { bordersOwn |= g.countryOwner[n] == me; });
+            if (!bordersOwn) continue;
+            for (int v = 1; v <= kCountries && !reached; ++v) {
+                if (from[v] != 0 || g.countryOwner[v] != me || !isNeighbour(g, v, u)) continue;
+                from[v] = u;
+                queue.push_back(v);
+                if (now[v] < target[v]) reached = v;
+            }
+        }
+        if (!reached) {
+            for (int c = 1; c <= kCountries; ++c)
+                if (g.countryOwner[c] == me && now[c] < target[c]) undone += target[c] - now[c];
+            break;
+        }
+        // 2. As many as the start can spare and the end still needs.
+        std::vector<int> path{reached};
+        while (from[path.back()] > 0) path.push_back(from[path.back()]);
+        const int start = path.back();
+        const int n = std::min(now[start] - target[start], target[reached] - now[reached]);
+        for (std::size_t k = path.size() - 1; k > 0; --k) {
+            moves.push_back({path[k], path[k - 1], n});
+            now[path[k]] -= n;
+            now[path[k - 1]] += n;
+        }
+    }
+    return moves;
+}
+
+}  // namespace
+
+ComputerGeneral::ComputerGeneral(Session& s, ScriptedPlatform& p) : s_(s), p_(p) {
+    shadowPlatform_.attach(shadow_);
+    shadowPlatform_.keepLog = false;
+    p_.whenIdle = [this](WaitKind kind) { act(kind); };
+    p_.answerQuestion = [this](const std::string&) -> std::optional<MsgResult> {
+        return wantsAnotherGame ? MsgResult::kYes : MsgResult::kNo;
+    };
+}
+
+// ---- the decisions, on the copy ----
+
+GameState& ComputerGeneral::shadow() {
+    GameState& c = shadow_.g;
+    c = s_.g;
+    const int me = c.currentPlayer;
+    c.settings.kind[me] = kComputer;
+    c.currentKind = kComputer;
+    c.settings.level = level;
+    // The copy's moves are never shown.
+    c.settings.blitzkrieg = 1;
+    c.settings.sound = 0;
+    return c;
+}
+
+ComputerGeneral::Attack ComputerGeneral::attackOf(const GameState& c) const {
+    Attack a;
+    a.chosen = c.aiAttacks == 1 && c.attackFrom >= 1 && c.attackTo >= 1;
+    a.airborne = a.chosen && c.aiAirborne == 1;
+    a.from = a.chosen ? c.attackFrom : 0;
+    a.to = a.chosen ? c.attackTo : 0;
+    a.armies = a.chosen ? c.attackArmies : 0;
+    return a;
+}
+
+ComputerGeneral::Attack ComputerGeneral::planDeploymentFor(int armies,
+                                                           std::deque<Placement>& placements) {
+    GameState& c = shadow();
+    c.newArmies = armies;
+    const Armies before = armiesOf(c);
+    resetAiChoice(shadow_);
+    planDeployment(shadow_, placeQuietly);
+    placements.clear();
+    for (int k = 1; k <= kCountries; ++k)
+        if (c.armiesOn(k) > before[k]) placements.push_back({k, c.armiesOn(k) - before[k]});
+    return attackOf(c);
+}
+
+ComputerGeneral::Attack ComputerGeneral::planNextAttack() {
+    shadow();
+    resetAiChoice(shadow_);
+    chooseNextAttack(shadow_);
+    return attackOf(shadow_.g);
+}
+
+std::deque<ComputerGeneral::Move> ComputerGeneral::planTransfer() {
+    GameState& c = shadow();
+    const Armies before = armiesOf(c);
+    aiTransfer(shadow_);
+    return routeTransfers(c, before, armiesOf(c), transfersLeftUndone);
+}
+
+void ComputerGeneral::ensureAttack() {
+    if (attackKnown_ && attackPlayer_ == s_.g.currentPlayer) return;
+    // After a capitulation the computer plans as at the start of a turn,
+    // with the armies of the cards it took (here: none left to place).
+    std::deque<Placement> none;
+    attack_ = afterCapitulation_ ? planDeploymentFor(0, none) : planNextAttack();
+    afterCapitulation_ = false;
+    attackKnown_ = true;
+    attackPlayer_ = s_.g.currentPlayer;
+}
+
+// ---- the answers, at the mouse ----
+
+void ComputerGeneral::act(WaitKind kind) {
+    ++actions;
+    const SpielModel& w = s_.w.spiel;
+    // A refused click comes back as the same prompt, at most with a message
+    // or a dialog in between.
+    bool again = false;
+    if (kind == WaitKind::kClick || kind == WaitKind::kNumber) {
+        const std::string input = std::to_string(static_cast<int>(kind)) + "|" +
+                                  w.lblUeberschrift.caption + "|" + w.lblEingabe.caption;
+        again = input == lastInput_;
+        lastInput_ = input;
+        if (again && ++refusals > kRefusalsBeforeGivingUp)
+            throw ScriptExhausted("the game refuses the computer policy's answers again and again");
+    }
+    switch (kind) {
+        case WaitKind::kAcknowledge:
+            p_.pressOk();
+            break;
+        case WaitKind::kQuestion:
+            answerQuestion();
+            break;
+        case WaitKind::kClick:
+            if (again)
+                clickAnyAccepted();
+            else
+                clickCountry();
+            break;
+        case WaitKind::kNumber:
+            enterNumber();
+            break;
+        case WaitKind::kDialog:
+            pressDialogButton();
+            break;
+        case WaitKind::kPause:
+            break;
+    }
+}
+
+// The plan did not fit the board: any country the prompt accepts, and the
+// rest of a transfer plan is dropped.
+void ComputerGeneral::clickAnyAccepted() {
+    const GameState& g = s_.g;
+    const int me = g.currentPlayer;
+    const std::string& prompt = s_.w.spiel.lblEingabe.caption;
+    auto own = [&](int c) { return g.countryOwner[c] == me; };
+    auto borders = [&](int c, auto&& fits) {
+        bool any = false;
+        forNeighbours(g, c, [&](int n) { any |= fits(n); });
+        return any;
+    };
+    std::function<bool(int)> accepted = own;
+    if (contains(prompt, "attack starts")) {
+        accepted = [&](int c) {
+            return own(c) && g.armiesOn(c) >= 2 && borders(c, [&](int n) { return !own(n); });
+        };
+    } else if (contains(prompt, "airborne assault starts")) {
+        accepted = [&](int c) { return own(c) && g.armiesOn(c) >= 2; };
+    } else if (contains(prompt, "you will attack")) {
+        accepted = [&](int c) {
+            return !own(c) && c != g.attackFrom &&
+                   (g.airborneAttack == 1 || isNeighbour(g, c, g.attackFrom));
+        };
+    } else if (contains(prompt, "transfer starts")) {
+        moves_.clear();
+        accepted = [&](int c) { return own(c) && g.armiesOn(c) >= 2 && borders(c, own); };
+    } else if (contains(prompt, "destination")) {
+        moves_.clear();
+        accepted = [&](int c) {
+            return own(c) && c != transferSource_ && isNeighbour(g, c, transferSource_);
+        };
+    } else if (contains(prompt, "you'll occupy")) {
+        accepted = [&](int c) { return g.countryOwner[c] == 0; };
+    }
+    int country = 1;
+    for (int c = kCountries; c >= 1; --c)
+        if (accepted(c)) country = c;
+    if (contains(prompt, "transfer starts")) transferSource_ = country;
+    p_.clickCountry(country);
+}
+
+int ComputerGeneral::ownCountry() const {
+    const GameState& g = s_.g;
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.countryOwner[c] == g.currentPlayer) return c;
+    return 1;
+}
+
+void ComputerGeneral::answerQuestion() {
+    const std::string& yes = s_.w.spiel.cmdJa.caption;
+    if (yes == "Attack !") {
+        // A new attack phase: no transfer plan of an earlier one is left.
+        moves_.clear();
+        transferPlanned_ = false;
+    }
+    if (yes == "Attack !" || yes == "Continue attacks !") {
+        ensureAttack();
+        if (!attack_.chosen) attackKnown_ = false;
+        p_.answer(attack_.chosen);
+    } else if (yes == "Transfer !") {
+        if (!transferPlanned_) {
+            moves_ = planTransfer();
+            transferPlanned_ = true;
+        }
+        // "No changes !" ends the phase; the next one plans afresh.
+        if (moves_.empty()) transferPlanned_ = false;
+        p_.answer(!moves_.empty());
+    } else {
+        p_.answer(true);
+    }
+}
+
+void ComputerGeneral::clickCountry() {
+    const GameState& g = s_.g;
+    const std::string& prompt = s_.w.spiel.lblEingabe.caption;
+    int country = 0;
+    if (contains(prompt, "you'll occupy")) {
+        // The start editor: the first free country.
+        for (int c = 1; c <= kCountries && !country; ++c)
+            if (g.countryOwner[c] == 0) country = c;
+    } else if (contains(prompt, "attack starts") || contains(prompt, "airborne assault starts")) {
+        ensureAttack();
+        country = attack_.from;
+    } else if (contains(prompt, "you will attack")) {
+        country = attack_.to;
+    } else if (contains(prompt, "transfer starts")) {
+        if (!moves_.empty()) country = moves_.front().from;
+        transferSource_ = country;
+    } else if (contains(prompt, "destination")) {
+        if (!moves_.empty()) country = moves_.front().to;
+    } else if (contains(prompt, "one of your countries")) {
+        if (!placements_.empty()) {
+            country = placements_.front().country;
+            placements_.pop_front();
+        }
+    }
+    if (!country) {
+        // Nothing planned for this prompt: let the refusal lead to a country
+        // it accepts.
+        clickAnyAccepted();
+        return;
+    }
+    p_.clickCountry(country);
+}
+
+void ComputerGeneral::enterNumber() {
+    const GameState& g = s_.g;
+    const std::string& heading = s_.w.spiel.lblUeberschrift.caption;
+    const int limit = g.numberLimit;
+    int n = limit;
+    if (startsWith(heading, "Deployment of") || startsWith(heading, "Still to be stationed")) {
+        if (startsWith(heading, "Deployment of")) {
+            // 1. The whole deployment and the attack after it, at once.
+            attack_ = planDeploymentFor(limit, placements_);
+            moves_.clear();
+            transferPlanned_ = false;
+            attackKnown_ = true;
+            attackPlayer_ = g.currentPlayer;
+            afterCapitulation_ = false;
+            // 2. Every army must be placed: what the plan leaves over goes
+            // where the attack starts (or the largest placement), what it
+            // asks beyond the number is dropped from the last ones.
+            int planned = 0;
+            for (const Placement& p : placements_) planned += p.armies;
+            while (planned > limit && !placements_.empty()) {
+                Placement& last = placements_.back();
+                const int cut = std::min(last.armies, planned - limit);
+                last.armies -= cut;
+                planned -= cut;
+                if (last.armies == 0) placements_.pop_back();
+            }
+            if (planned < limit) {
+                int where = attack_.chosen && g.countryOwner[attack_.from] == g.currentPlayer
+                                ? attack_.from
+                                : 0;
+                if (!where && !placements_.empty())
+                    where = std::max_element(placements_.begin(), placements_.end(),
+                                             [](const Placement& a, const Placement& b) {
+                                                 return a.armies < b.armies;
+                                             })
+                                ->country;
+                if (!where) where = ownCountry();
+                placements_.push_back({where, limit - planned});
+            }
+        }
+        if (placements_.empty()) placements_.push_back({ownCountry(), limit});
+        n = placements_.front().armies;
+    } else if (startsWith(heading, "Order the number of your attacking armies")) {
+        n = attack_.armies;
+        attackKnown_ = false;
+    } else if (startsWith(heading, "Occupation of")) {
+        n = computerOccupationArmies(g, g.airborneAttack == 1);
+    } else if (startsWith(heading, "Order the number of armies to transfer")) {
+        if (!moves_.empty()) {
+            n = moves_.front().armies;
+            moves_.pop_front();
+        }
+    } else if (limit >= 9999) {
+        // The start editor: one army at a time.
+        n = 1;
+    }
+    p_.typeNumber(std::to_string(std::clamp(n, 1, std::max(limit, 1))));
+}
+
+void ComputerGeneral::pressDialogButton() {
+    WindowModel* dialog = p_.topDialog();
+    if (!dialog) return;
+    auto shown = [&](const char* name) {
+        Control* c = dialog->find(name);
+        return c && c->visible && c->enabled;
+    };
+    auto press = [&](const char* name) { p_.pressDialogButton(dialog->title, name); };
+
+    if (dialog == &s_.w.aussch) {
+        // A power capitulated: the next attack is chosen afresh.
+        afterCapitulation_ = true;
+        attackKnown_ = false;
+    }
+    if (dialog == &s_.w.luftlande && shown("cmdLLNein")) {
+        // The offer of an airborne assault: taken when the computer chose one.
+        ensureAttack();
+        press(attack_.chosen && attack_.airborne ? "cmdOK" : "cmdLLNein");
+        return;
+    }
+    // The computer always exchanges its cards.
+    for (const char* name : {"cmdTausch", "cmdOK", "cmdStart", "cmdNichtTausch"})
+        if (shown(name)) {
+            press(name);
+            return;
+        }
+}
+
+}  // namespace velkor

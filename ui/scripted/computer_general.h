@@ -1,0 +1,91 @@
+// A general at the mouse who thinks like the computer opponent at the hard
+// level: for every decision it asks the opponent's own code, on a copy of
+// the game where its seat is a hard computer, and then gives the answer
+// through the clicks, numbers and buttons a person uses. The game itself
+// still treats the seat as human, so the level rule and the computers'
+// weighting of humans stay as they are.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/session.h"
+#include "ui/platform.h"
+#include "ui/scripted/scripted_platform.h"
+
+namespace velkor {
+
+class ComputerGeneral {
+  public:
+    ComputerGeneral(Session& s, ScriptedPlatform& p);
+
+    // Answer to "Start a new game ?" and the other Yes/No questions.
+    bool wantsAnotherGame = false;
+    // The level the seat thinks at.
+    int level = kHard;
+
+    int actions = 0;
+    // Clicks or numbers the game refused, and transfers the computer planned
+    // across countries no chain of own countries joins (a person cannot
+    // carry armies there); both stay 0 when every decision was carried out.
+    int refusals = 0;
+    int transfersLeftUndone = 0;
+
+    struct Placement {
+        int country, armies;
+    };
+    struct Move {
+        int from, to, armies;
+    };
+    struct Attack {
+        bool chosen = false;
+        bool airborne = false;
+        int from = 0, to = 0, armies = 0;
+    };
+
+    // The opponent's decisions for the current player on the board as it
+    // stands, computed on a copy where that seat is a hard computer. They
+    // are public so that a test can hold them against the opponent itself.
+    // Deployment of `armies` new armies and the first attack after it.
+    Attack planDeploymentFor(int armies, std::deque<Placement>& placements);
+    // The next attack after a battle.
+    Attack planNextAttack();
+    // The transfer, as moves between neighbouring own countries.
+    std::deque<Move> planTransfer();
+
+  private:
+    void act(WaitKind kind);
+    void answerQuestion();
+    void clickCountry();
+    void enterNumber();
+    void pressDialogButton();
+
+    // The copy of the game the opponent decides on.
+    GameState& shadow();
+    Attack attackOf(const GameState& copy) const;
+    void ensureAttack();
+    void clickAnyAccepted();
+    int ownCountry() const;
+
+    Session& s_;
+    ScriptedPlatform& p_;
+    ScriptedPlatform shadowPlatform_;
+    Session shadow_{shadowPlatform_};
+
+    std::deque<Placement> placements_;
+    Attack attack_;
+    bool attackKnown_ = false;
+    int attackPlayer_ = 0;
+    bool afterCapitulation_ = false;
+    bool lastAttackAirborne_ = false;
+    std::deque<Move> moves_;
+    bool transferPlanned_ = false;
+
+    int transferSource_ = 0;
+    // The last click or number asked, to notice a refused answer.
+    std::string lastInput_;
+    // A game whose every answer is refused would never end.
+    static constexpr int kRefusalsBeforeGivingUp = 1000;
+};
+
+}  // namespace velkor
