@@ -29,6 +29,7 @@
 #include "opponent/opponent.h"
 #include "rules/rules.h"
 #include "sim/json.h"
+#include "sim/record_command.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
 #include "ui/spiel_window.h"
@@ -395,12 +396,30 @@ int play(int argc, char** argv) {
 
 }  // namespace
 
+// velkor-sim record FILE [--svg OUT.svg]
+int record(int argc, char** argv) {
+    std::vector<std::string> positional;
+    const auto o = options(argc, argv, 2, positional);
+    if (positional.size() != 1) throw UsageError("record takes one file: a record's header or snapshot file");
+    sim::RecordView view;
+    const std::string why = sim::loadRecordView(positional[0], view);
+    if (!why.empty()) throw UsageError(why);
+    if (o.count("svg")) {
+        std::ofstream svg(o.at("svg"), std::ios::binary);
+        sim::drawRecordSvg(svg, view);
+        if (!svg) throw UsageError("cannot write " + o.at("svg"));
+    }
+    sim::printRecordJson(std::cout, view);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     try {
         if (command == "decide") return decide(argc, argv);
         if (command == "battle") return battle(argc, argv);
         if (command == "play") return play(argc, argv);
+        if (command == "record") return record(argc, argv);
         throw UsageError("usage: velkor-sim decide|battle|play ... (see the README)");
     } catch (const UsageError& e) {
         std::fprintf(stderr, "velkor-sim: %s\n", e.what());
