@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,13 @@
 #include "core/program.h"
 #include "core/session.h"
 #include "files/files.h"
+#include "files/replace_file.h"
 #include "opponent/opponent.h"
 #include "rules/rules.h"
 #include "sim/json.h"
 #include "sim/options.h"
 #include "sim/position_file.h"
+#include "sim/record_command.h"
 #include "ui/scripted/computer_general.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
@@ -380,6 +384,7 @@ int play(const Args& args) {
         if (!fs::is_directory(*positions))
             throw UsageError("cannot make the folder " + positions->string());
     }
+    const int recorder = static_cast<int>(args.number("recorder"));
     const std::string policy = args.text("human-policy").value_or("plain");
     if (policy != "plain" && policy != "computer")
         throw UsageError("--human-policy takes plain or computer, not \"" + policy + "\"");
@@ -403,7 +408,7 @@ int play(const Args& args) {
         set.airborne = airborne;
         set.blitzkrieg = 1;
         set.sound = 0;
-        set.recorder = 0;
+        set.recorder = recorder;
         set.startSituation = 2;
         for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p <= humans ? kHuman : kComputer;
         g.introShown = 1;
@@ -468,6 +473,24 @@ int play(const Args& args) {
     return 0;
 }
 
+// A game record read with the game's own reader: JSON on stdout and, with
+// --svg, a chart. A damaged record is refused like any other input.
+int record(const Args& args) {
+    sim::RecordView view;
+    const std::string why = sim::loadRecordView(args.operands[0], view);
+    if (!why.empty()) throw UsageError(why);
+    if (const auto svgFile = args.text("svg")) {
+        std::ostringstream svg;
+        sim::drawRecordSvg(svg, view);
+        const std::string text = svg.str();
+        if (!replaceFile(*svgFile, std::vector<std::uint8_t>(text.begin(), text.end()),
+                         Durability::kUnsynced))
+            throw UsageError("cannot write " + *svgFile);
+    }
+    sim::printRecordJson(std::cout, view);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -490,6 +513,7 @@ int main(int argc, char** argv) {
         const Args args = sim::parseArgs(*rule, argc, argv, 2);
         if (command == "decide") return decide(args);
         if (command == "battle") return battle(args);
+        if (command == "record") return record(args);
         return play(args);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "velkor-sim: %s\n", e.what());

@@ -60,10 +60,24 @@ const std::vector<CommandRule>& commands() {
            "write every position a computer decides on (deployment, each further attack, "
            "transfer) into DIR as a decide input file with the decision taken",
            false, 0, 0, std::nullopt, false},
+          {"recorder", "0|1",
+           "1: the game recorder is on, and each game leaves its record in the play folder "
+           "(see --work); games that start in the same minute of the game's clock share one "
+           "record name",
+           true, 0, 1, 0},
           {"human-policy", "plain|computer",
            "how the scripted general plays the human seats: plain (default), or with the "
            "computer opponent's own decisions at the hard level, through the clicks a person "
            "gives",
+           false, 0, 0, std::nullopt, false}}},
+        {"record",
+         "FILE",
+         "a game record (its header or snapshot file) as JSON: the header and each "
+         "snapshot's owners and armies",
+         1,
+         {{"svg", "OUT.svg",
+           "also draw the game as a chart: countries and armies of every power per round, "
+           "the winner and each elimination marked",
            false, 0, 0, std::nullopt, false}}},
     };
     return all;
