@@ -30,7 +30,7 @@ int slotNamed(const GameState& g, const std::string& name, int powers) {
 
 // Blanks before the number keep the columns roughly aligned in the
 // proportional font.
-std::string paddingFor(std::int32_t casualties) {
+std::string paddingFor(std::int64_t casualties) {
     if (casualties < 10) return std::string(8, ' ');
     if (casualties < 100) return std::string(6, ' ');
     if (casualties < 1000) return std::string(4, ' ');
@@ -84,17 +84,17 @@ constexpr const char* kLoserWord[kPlayers + 1][kPlayers + 1] = {
 // Shows the report modally until OK is pressed (at most an hour).
 void showModally(Session& s) {
     SpielstdModel& d = s.w.spielstd;
-    struct InUse {
-        bool& flag;
-        explicit InUse(bool& f) : flag(f) { flag = true; }
-        ~InUse() { flag = false; }
-    } inUse(d.inUse);
-    s.platform.showWindow(d, /*modal*/ true);
-    waitForDialog(s, d.closeRequested);
-    s.platform.closeWindow(d);
+    showModalDialog(s, d, d.closeRequested, &d.inUse);
 }
 
 }  // namespace
+
+std::string casualtyLine(int row, std::int64_t casualties, const std::string& name) {
+    const std::string start = std::to_string(row) + " ";
+    if (casualties == 1) return start + std::string(8, ' ') + " 1  army lost by   " + name;
+    // The blanks keep the numbers roughly in a column in a proportional font.
+    return start + paddingFor(casualties) + numberText(casualties) + "  armies lost by  " + name;
+}
 
 void showSituationReport(Session& s) {
     GameState& g = s.g;
@@ -163,13 +163,7 @@ void showSituationReport(Session& s) {
     // 5. - 6. The text line and the flag of each row.
     for (int r = 1; r <= kPlayers; ++r) {
         const int p = g.sortTable[r].item;
-        const std::int32_t c = g.casualties[p];
-        const std::string& name = g.settings.name[p];
-        const std::string row = std::to_string(r) + " ";
-        if (c == 1)
-            d.lblSp[r].caption = row + std::string(8, ' ') + " 1  army lost by   " + name;
-        else
-            d.lblSp[r].caption = row + paddingFor(c) + numberText(c) + "  armies lost by  " + name;
+        d.lblSp[r].caption = casualtyLine(r, g.casualties[p], g.settings.name[p]);
         d.LSp[r].caption = g.flagPicture[p];
     }
 

@@ -37,7 +37,5 @@ void addSnapshot(Session& s);
 void runReplay(Session& s);
 // The result dialog at the end of the replay of a finished game.
 void showReplayResult(Session& s);
-// A line of the result: rank, casualties in a column, and the general's name.
-std::string replayCasualtyLine(int rank, std::int32_t casualties, const std::string& name);
 
 }  // namespace velkor

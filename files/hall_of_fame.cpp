@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/session.h"
-#include "files/replace_file.h"
 #include "files/files.h"
 #include "files/hall_of_fame_file.h"
+#include "files/replace_file.h"
 #include "ui/highscor_model.h"
 #include "ui/wait.h"
 
@@ -102,15 +102,7 @@ void showHighscor(Session& s, const HallOfFame& table) {
     if (d.inUse) return;
     d.reset();
     d.fill(table);
-    struct InUse {
-        bool& flag;
-        explicit InUse(bool& f) : flag(f) { flag = true; }
-        ~InUse() { flag = false; }
-    } inUse(d.inUse);
-    s.platform.showWindow(d, /*modal*/ true);
-    // After an hour without OK the dialog closes as if it had been pressed.
-    waitForDialog(s, d.closeRequested);
-    s.platform.closeWindow(d);
+    showModalDialog(s, d, d.closeRequested, &d.inUse);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/board.h"
 #include "core/map_data.h"
 #include "core/session.h"
+#include "core/situation_report.h"
 #include "files/files.h"
 #include "files/record_file.h"
 #include "rules/rules.h"
@@ -97,18 +98,6 @@ void takeSnapshot(GameState& g, const Snapshot& shot) {
 
 }  // namespace
 
-std::string replayCasualtyLine(int rank, std::int32_t casualties, const std::string& name) {
-    std::string line = std::to_string(rank) + " ";
-    if (casualties == 1) return line + std::string(8, ' ') + " 1  army lost by   " + name;
-    // Two blanks for every digit less than five keep the numbers in a column.
-    const int blanks = casualties <= 9      ? 8
-                       : casualties <= 99   ? 6
-                       : casualties <= 999  ? 4
-                       : casualties <= 9999 ? 2
-                                            : 0;
-    return line + std::string(blanks, ' ') + numberText(casualties) + "  armies lost by  " + name;
-}
-
 void showReplayResult(Session& s) {
     GameState& g = s.g;
     SpielstdModel& d = s.w.spielstd;
@@ -147,7 +136,7 @@ void showReplayResult(Session& s) {
     // 4. The casualty lines.
     for (int r = 1; r <= kPlayers; ++r)
         if (g.rankCasualties[r] >= 0)
-            d.lblSp[r].caption = replayCasualtyLine(r, g.rankCasualties[r], g.rankName[r]);
+            d.lblSp[r].caption = casualtyLine(r, g.rankCasualties[r], g.rankName[r]);
 
     // 5. Each rank's flag, found by the general's name.
     for (int r = 1; r <= kPlayers; ++r) {
@@ -159,9 +148,7 @@ void showReplayResult(Session& s) {
     }
 
     // 6. After an hour without OK the replay ends as if it had been pressed.
-    s.platform.showWindow(d, true);
-    waitForDialog(s, d.closeRequested);
-    s.platform.closeWindow(d);
+    showModalDialog(s, d, d.closeRequested);
 }
 
 void runReplay(Session& s) {

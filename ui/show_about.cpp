@@ -8,10 +8,7 @@ namespace velkor {
 void showAbout(Session& s) {
     InfoModel& d = s.w.info;
     d.reset();
-    s.platform.showWindow(d, /*modal*/ true);
-    // An hour without OK closes it, as every wait ends after an hour.
-    waitForDialog(s, d.closeRequested);
-    s.platform.closeWindow(d);
+    showModalDialog(s, d, d.closeRequested);
     d.reset();
 }
 

@@ -12,10 +12,7 @@ void showHelp(Session& s) {
     // text empty; the window opens all the same.
     const auto bytes = readHelpFile(s.platform.findFile(kHelpFileName));
     d.open(bytes ? helpTextFromBytes(*bytes) : std::string{});
-    s.platform.showWindow(d, /*modal*/ true);
-    // An hour without "Close" closes it, as every wait ends after an hour.
-    waitForDialog(s, d.closeRequested);
-    s.platform.closeWindow(d);
+    showModalDialog(s, d, d.closeRequested);
     d.reset();
 }
 

@@ -84,6 +84,21 @@ bool waitForDialog(Session& s, int& field) {
     return waitUntil(s, WaitKind::kDialog, [&] { return field != 0; });
 }
 
+void showModalDialog(Session& s, WindowModel& w, int& closeRequested, bool* inUse) {
+    struct Mark {
+        bool* flag;
+        explicit Mark(bool* f) : flag(f) {
+            if (flag) *flag = true;
+        }
+        ~Mark() {
+            if (flag) *flag = false;
+        }
+    } mark(inUse);
+    s.platform.showWindow(w, /*modal*/ true);
+    waitForDialog(s, closeRequested);
+    s.platform.closeWindow(w);
+}
+
 void pauseWithEvents(Session& s, double seconds) {
     const double noted = std::round(s.platform.now());
     // "More than n seconds": the pause ends just after the deadline.

@@ -28,6 +28,13 @@ int waitForAnswer(Session& s);
 // hour. The field is not cleared.
 bool waitForDialog(Session& s, int& field);
 
+// Shows a dialog modally until its button sets `closeRequested`, then closes
+// it. An hour without the button closes it as if it had been pressed, as
+// every wait ends after an hour. `inUse`, when given, is set while the dialog
+// is on screen (also when a menu command ends the game meanwhile), so that
+// the menu never opens it over itself.
+void showModalDialog(Session& s, WindowModel& w, int& closeRequested, bool* inUse = nullptr);
+
 // Pauses for `seconds`, pumping events meanwhile. The time is noted to the
 // nearest whole second, so a pause lasts its length give or take half a
 // second (a 0.3-second pause may be over at once).
