@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/board.h"
 #include "core/session.h"
 #include "ui/sound.h"
 #include "ui/spielstd_model.h"
@@ -165,6 +166,12 @@ void showSituationReport(Session& s) {
         const int p = g.sortTable[r].item;
         d.lblSp[r].caption = casualtyLine(r, g.casualties[p], g.settings.name[p]);
         d.LSp[r].caption = g.flagPicture[p];
+        // A screen reader hears whose flag it is and whose standing the
+        // status word gives.
+        if (r <= powers) {
+            d.LSp[r].accessibleName = playerFlagDescription(g, p);
+            d.lblInfo[r].accessibleName = "Standing of " + name + ": " + d.lblInfo[r].caption;
+        }
     }
 
     // 7.

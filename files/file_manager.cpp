@@ -75,6 +75,7 @@ void openFileManager(Session& s, int mode) {
     d.lblInfoText.caption = kModes[mode].info;
     d.cmdAction.caption = kModes[mode].action;
     d.ListView.multiSelect = kModes[mode].several;
+    d.ListView.accessibleName = kModes[mode].records ? "Game records" : "Saved games";
     // Only names of the program's own form are listed: any other name would
     // not survive being rebuilt from its entry, and the rebuilt name might
     // be another file's.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/board.h"
 #include "tests/support.h"
 #include "ui/wait.h"
 
@@ -109,6 +110,12 @@ TEST_F(SituationReport, RowsDuringTheGameFollowCasualtiesAndEliminations) {
             EXPECT_EQ(d().LSp[r].visible, !inactive);
             EXPECT_EQ(d().LSp[r].caption, g.flagPicture[c.rows[r - 1]]);
             EXPECT_EQ(d().lblSp[r].foreColor, r == 1 ? colour::yellow : colour::cyan);
+            // What a screen reader says for the flag and the status word.
+            const int slot = c.rows[r - 1];
+            EXPECT_EQ(d().LSp[r].accessibleName, inactive ? "" : playerFlagDescription(g, slot));
+            EXPECT_EQ(
+                d().lblInfo[r].accessibleName,
+                inactive ? "" : "Standing of " + g.settings.name[slot] + ": " + c.words[r - 1]);
         }
         EXPECT_EQ(g.sortTable[1].item, 0) << "the work table is cleared afterwards";
     }

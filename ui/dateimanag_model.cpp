@@ -39,6 +39,7 @@ void DateimanagModel::reset() {
     ListView.hasBackColor = true;
     ListView.backColor = colour::white;
     ListView.border = true;
+    ListView.accessibleName = "Files";
 
     // A label of fixed size wraps its text.
     lblInfoText = makeLabel(2175, 120, "", kSans);

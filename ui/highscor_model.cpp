@@ -35,6 +35,12 @@ Control text(int left, int top, Rgb fore, Align align = Align::kLeft) {
     return c;
 }
 
+// Names are stored padded with blanks to their field's width.
+std::string trimmedRight(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
 const char* levelWord(int level) {
     switch (level) {
         case kEasy:
@@ -104,6 +110,7 @@ void HighscorModel::reset() {
         const int top = kFirstRowTop + kRowPitch * (k - 1);
         lbl[k] = text(kPlaceRight, top, colour::highlightText, Align::kRight);
         lbl[k].caption = std::to_string(k);
+        lbl[k].accessibleName = "Place " + std::to_string(k);
         lblDate[k] = text(kDateRight, top, colour::highlightText, Align::kRight);
         lblComp[k] = text(kCompLeft, top, colour::cyan);
         lblName[k] = text(kNameLeft, top, colour::yellow);
@@ -123,7 +130,10 @@ void HighscorModel::fill(const HallOfFame& table) {
         const Place& p = table[k];
         Control* row[] = {&lblDate[k], &lblComp[k], &lblName[k], &lblVerl[k],
                           &lblLev[k],  &lblGegn[k], &lblSco[k]};
-        for (Control* c : row) c->caption.clear();
+        for (Control* c : row) {
+            c->caption.clear();
+            c->accessibleName.clear();
+        }
         if (p.empty()) continue;
         lblDate[k].caption = p.month + "/" + p.day + "/" + p.year;
         if (p.kind == kComputer) lblComp[k].caption = "Computer";
@@ -132,6 +142,16 @@ void HighscorModel::fill(const HallOfFame& table) {
         lblLev[k].caption = levelWord(p.level);
         lblGegn[k].caption = std::to_string(p.opponents % 10);
         lblSco[k].caption = numberText(p.score);
+        // The columns' headings stand far above; a screen reader hears the
+        // place and the column with each value.
+        const std::string place = "Place " + std::to_string(k) + ", ";
+        lblDate[k].accessibleName = place + "date: " + lblDate[k].caption;
+        lblComp[k].accessibleName = place + "played by the computer";
+        lblName[k].accessibleName = place + "general: " + trimmedRight(p.general);
+        lblVerl[k].accessibleName = place + "casualties: " + lblVerl[k].caption;
+        lblLev[k].accessibleName = place + "level: " + lblLev[k].caption;
+        lblGegn[k].accessibleName = place + "opponents: " + lblGegn[k].caption;
+        lblSco[k].accessibleName = place + "score: " + lblSco[k].caption;
     }
 }
 

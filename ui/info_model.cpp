@@ -21,6 +21,7 @@ void InfoModel::reset() {
     // The icon's larger picture is 32 x 32 pixels.
     picIcon = makeImage(240, 240, 480, 480, "01.ico");
     picIcon.stretch = true;
+    picIcon.accessibleName = "Velkor: a globe with a war flag";
     lblTitle = makeLabel(1800, 120, "Velkor v3.1", {"Times New Roman", 26.25, false});
     lblDescription = makeLabel(210, 885,
                                "A turn-based strategy game of world conquest for two\r\n"

@@ -43,6 +43,7 @@ void ShowDocModel::reset() {
     txtDoc.multiLine = true;
     txtDoc.readOnly = true;
     txtDoc.verticalScrollBar = true;
+    txtDoc.accessibleName = "Help text";
 
     cmdSchliessen = makeButton(4560, 6120, 1335, 375, "Close", {"MS Sans Serif", 8.25, false});
     defaultButton = &cmdSchliessen;

@@ -64,12 +64,15 @@ class QtAccessibility : public ::testing::Test {
     QWidget* widget(const WindowModel& m, const Control& c) { return q.platform.widgetOf(m, c); }
 
     // Every control a person would perceive: shown, and with something to
-    // show (a text or a picture). Lines only decorate.
+    // show (a text or a picture). Lines and the frames behind a group of
+    // controls only decorate.
     std::vector<std::string> unnamedControls(const WindowModel& m) {
         std::vector<std::string> unnamed;
         for (const auto& [name, c] : m.controls) {
             QWidget* w = widget(m, *c);
-            if (!w || !w->isVisible() || c->kind == ControlKind::kLine) continue;
+            if (!w || !w->isVisible() || c->kind == ControlKind::kLine ||
+                c->kind == ControlKind::kShape)
+                continue;
             if ((c->kind == ControlKind::kLabel || c->kind == ControlKind::kImage) &&
                 c->caption.empty())
                 continue;
@@ -132,10 +135,43 @@ TEST_F(QtAccessibility, EveryShownControlOfTheDialogsHasAName) {
         w.flgwahl.cmdFlg[k].caption = flagFile(1, k, kWorld);
     }
     w.aussch.lblTitle.caption = "Capitulation";
+    // The situation report as the end of a two-power game fills it.
+    w.spielstd.title = "Glory and honor to the conqueror of the world !";
+    const char* standing[] = {"", "Winner !", "Looser !"};
+    for (int r = 1; r <= 2; ++r) {
+        w.spielstd.LSp[r].caption = g.flagPicture[r];
+        w.spielstd.LSp[r].accessibleName = playerFlagDescription(g, r);
+        w.spielstd.lblSp[r].caption =
+            std::to_string(r) + "         3  armies lost by  " + g.settings.name[r];
+        w.spielstd.lblInfo[r].caption = standing[r];
+        w.spielstd.lblInfo[r].accessibleName =
+            "Standing of " + g.settings.name[r] + ": " + standing[r];
+    }
+    for (int r = 3; r <= 4; ++r) {
+        w.spielstd.lblSp[r].caption = std::to_string(r) + "         0  armies lost by  ";
+        w.spielstd.lblInfo[r].caption = "inactive";
+        w.spielstd.LSp[r].visible = false;
+    }
+    HallOfFame table = emptyHallOfFame();
+    table[1] = {"12", "13", "26", kComputer, "Corvin Malde   ", 1234, kHard, 3, 98765};
+    table[2] = {"12", "01", "26", 0, "Lord Hestwick  ", 17, kEasy, 1, 4321};
+    w.highscor.fill(table);
+    w.dateimanag.lblInfoText.caption = "Click the saved game you want to load.";
+    w.dateimanag.cmdAction.caption = "Load";
+    w.dateimanag.ListView.items = {"12/13/2026  14:32:05", "12/13/2026  14:40:51"};
+    w.showdoc.open("Velkor\r\n\r\nThe rules of the game.");
     const Case cases[] = {
-        {&w.konfig, "configuration"}, {&w.flgwahl, "flag choice"},
-        {&w.cards, "conquer cards"},  {&w.luftlande, "airborne assault"},
-        {&w.aussch, "capitulation"},  {&w.intro, "splash window"},
+        {&w.konfig, "configuration"},
+        {&w.flgwahl, "flag choice"},
+        {&w.cards, "conquer cards"},
+        {&w.luftlande, "airborne assault"},
+        {&w.aussch, "capitulation"},
+        {&w.intro, "splash window"},
+        {&w.spielstd, "situation report"},
+        {&w.highscor, "hall of fame"},
+        {&w.dateimanag, "file manager"},
+        {&w.showdoc, "help window"},
+        {&w.info, "about box"},
     };
     for (const Case& c : cases) {
         q.platform.showWindow(*c.window, false);
@@ -146,6 +182,12 @@ TEST_F(QtAccessibility, EveryShownControlOfTheDialogsHasAName) {
     q.platform.showWindow(w.konfig, false);
     q.platform.processEvents();
     EXPECT_EQ(accessibleName(widget(w.konfig, w.konfig.Sp[2])), "Name of general 2");
+    q.platform.showWindow(w.highscor, false);
+    q.platform.processEvents();
+    EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblName[1])),
+              "Place 1, general: Corvin Malde");
+    EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblSco[2])).toStdString(),
+              "Place 2, score: " + numberText(4321));
 }
 
 TEST_F(QtAccessibility, ButtonsAndCountriesTakeTabSpaceAndEnter) {

@@ -7,7 +7,9 @@
 // The game runs on the scripted platform (virtual clock, no waiting); a Qt
 // platform beside it shows the same window models and is only brought up to
 // date when a picture is taken. Each picture is one row of `shots` below:
-// its file name and the moment it is taken. Add a row for a new window.
+// its file name and the moment it is taken. Add a row for a new window. A
+// window the game does not open by itself is asked for through its menu
+// command, as a click on the menu would, and closed again after the picture.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,8 +38,26 @@ struct Shot {
     std::string name;  // file name without ".png"
     // The window to grab when the game waits now, or nullptr to wait on.
     std::function<WindowModel*(Session&, WaitKind, int battles)> moment;
+    // After the picture: what the person would do to close the window.
+    std::function<void(Session&)> dismiss = nullptr;
     bool taken = false;
 };
+
+ScriptedPlatform& scripted(Session& s) {
+    return static_cast<ScriptedPlatform&>(s.platform);
+}
+
+// The dialog `d` once it is up; until then, while the general is asked to
+// attack a few battles into the game and no other command runs, its menu
+// command.
+WindowModel* byMenu(Session& s, WaitKind kind, int battles, WindowModel& d,
+                    PendingCommand command) {
+    if (scripted(s).topDialog() == &d) return &d;
+    if (kind == WaitKind::kQuestion && battles >= 12 && s.pending == PendingCommand::kNone &&
+        s.commandDepth == 0 && !scripted(s).topDialog())
+        s.pending = command;
+    return nullptr;
+}
 
 std::vector<Shot> shots() {
     return {
@@ -67,6 +87,35 @@ std::vector<Shot> shots() {
              ScriptedPlatform& p = static_cast<ScriptedPlatform&>(s.platform);
              return kind == WaitKind::kDialog && p.topDialog() == &s.w.cards ? &s.w.cards : nullptr;
          }},
+        // The end of the game: the final result, then the hall of fame with
+        // the winner entered.
+        {"report",
+         [](Session& s, WaitKind kind, int) -> WindowModel* {
+             return kind == WaitKind::kDialog && s.g.gameOver == 1 &&
+                            scripted(s).topDialog() == &s.w.spielstd
+                        ? &s.w.spielstd
+                        : nullptr;
+         }},
+        {"halloffame",
+         [](Session& s, WaitKind kind, int) -> WindowModel* {
+             return kind == WaitKind::kDialog && scripted(s).topDialog() == &s.w.highscor
+                        ? &s.w.highscor
+                        : nullptr;
+         }},
+        {"help",
+         [](Session& s, WaitKind kind, int battles) {
+             return byMenu(s, kind, battles, s.w.showdoc, PendingCommand::kDocVelkor);
+         },
+         [](Session& s) { s.w.showdoc.closeRequested = 1; }},
+        // The file manager with a game saved a moment before.
+        {"files",
+         [](Session& s, WaitKind kind, int battles) {
+             const bool saved = !s.platform.listFiles("*.SVD").empty();
+             return byMenu(
+                 s, kind, battles, s.w.dateimanag,
+                 saved ? PendingCommand::kGesSpieleLaden : PendingCommand::kSpielSpeichern);
+         },
+         [](Session& s) { s.w.dateimanag.request = kDateimanagCancel; }},
     };
 }
 
@@ -128,6 +177,7 @@ class GalleryPlatform : public ScriptedPlatform, public GameObserver {
         }
         std::printf("%s\n", qPrintable(file));
         shot.taken = true;
+        if (shot.dismiss) shot.dismiss(*session_);
     }
 
     std::vector<Shot> shots_;
