@@ -170,7 +170,8 @@ void showSituationReport(Session& s) {
         // status word gives.
         if (r <= powers) {
             d.LSp[r].accessibleName = playerFlagDescription(g, p);
-            d.lblInfo[r].accessibleName = "Standing of " + name + ": " + d.lblInfo[r].caption;
+            d.lblInfo[r].accessibleName =
+                "Standing of " + g.settings.name[p] + ": " + d.lblInfo[r].caption;
         }
     }
 
