@@ -419,7 +419,11 @@ void ScriptedPlatform::waitForEvents(double until, WaitKind kind) {
         return;
     }
     if (keepLog) waits.push_back(waitKindName(kind));
-    if (script_.empty() && kind != WaitKind::kPause && whenIdle) whenIdle(kind);
+    if (script_.empty() && kind != WaitKind::kPause && whenIdle) {
+        // A copy runs, so that the hook may replace or clear itself.
+        const auto hook = whenIdle;
+        hook(kind);
+    }
     if (!script_.empty() && deliverable(script_.front(), kind)) {
         const Action a = script_.front();
         script_.pop_front();
