@@ -93,6 +93,16 @@ class ShapeWidget : public QWidget {
 
 namespace {
 
+// Whether a control moved or changed its size since it was last applied.
+bool moved(const Control& c, const Control& old) {
+    return c.left != old.left || c.top != old.top || c.width != old.width || c.height != old.height;
+}
+
+// Puts a widget where its control lies, when that is new.
+void place(QWidget* w, const Control& c, const Control& old, bool all) {
+    if (all || moved(c, old)) w->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+}
+
 Qt::Alignment toAlignment(Align a) {
     switch (a) {
         case Align::kRight:
@@ -501,8 +511,7 @@ void QtWindow::applyLabel(ControlSlot& s) {
     const Control& old = s.applied;
     const bool all = s.fresh;
     auto* l = static_cast<QLabel*>(s.widget);
-    bool resize = all || c.left != old.left || c.top != old.top || c.width != old.width ||
-                  c.height != old.height;
+    bool resize = all || moved(c, old);
 
     if (all || c.caption != old.caption) {
         l->setText(captionText(c.caption));
@@ -555,8 +564,7 @@ void QtWindow::applyImage(ControlSlot& s) {
     const Control& old = s.applied;
     const bool all = s.fresh;
     auto* l = static_cast<QLabel*>(s.widget);
-    bool place = all || c.left != old.left || c.top != old.top || c.width != old.width ||
-                 c.height != old.height;
+    bool reposition = all || moved(c, old);
     const QPixmap& picture = context_.pictures.get(c.caption);
 
     if (all || c.caption != old.caption) {
@@ -564,11 +572,11 @@ void QtWindow::applyImage(ControlSlot& s) {
             l->clear();
         else
             l->setPixmap(picture);
-        place = true;
+        reposition = true;
     }
     if (all || c.stretch != old.stretch) {
         l->setScaledContents(c.stretch);
-        place = true;
+        reposition = true;
     }
     // A picture that takes clicks takes the keyboard too: Tab reaches it,
     // Space or Enter presses it. A click leaves the focus where it is, so
@@ -578,9 +586,9 @@ void QtWindow::applyImage(ControlSlot& s) {
     if (all || c.border != old.border) {
         l->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         l->setLineWidth(1);
-        place = true;
+        reposition = true;
     }
-    if (place) {
+    if (reposition) {
         if (c.stretch || picture.isNull()) {
             l->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
         } else {
@@ -636,9 +644,7 @@ void QtWindow::applyTextBox(ControlSlot& s) {
     if (all || c.foreColor != old.foreColor) setTextColor(e, QPalette::Text, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
         setBackColor(e, QPalette::Base, c.hasBackColor, c.backColor);
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        e->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    place(e, c, old, all);
 }
 
 void QtWindow::applyTextArea(ControlSlot& s) {
@@ -667,9 +673,7 @@ void QtWindow::applyTextArea(ControlSlot& s) {
     if (all || c.foreColor != old.foreColor) setTextColor(e, QPalette::Text, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
         setBackColor(e, QPalette::Base, c.hasBackColor, c.backColor);
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        e->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    place(e, c, old, all);
 }
 
 void QtWindow::applyShape(ControlSlot& s) {
@@ -682,9 +686,7 @@ void QtWindow::applyShape(ControlSlot& s) {
         shape->setLook(c.hasBackColor ? toColor(c.backColor) : QColor(Qt::transparent), c.rounded,
                        c.border ? toColor(c.foreColor) : QColor(Qt::transparent));
     }
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        shape->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    place(shape, c, old, all);
 }
 
 void QtWindow::applyLine(ControlSlot& s) {
@@ -696,8 +698,7 @@ void QtWindow::applyLine(ControlSlot& s) {
         p.setColor(QPalette::Window, toColor(c.foreColor));
         s.widget->setPalette(p);
     }
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height) {
+    if (all || moved(c, old)) {
         // Lines run from (left, top) to (left + width, top + height); a slanted
         // line is drawn as its bounding box, which none of our windows has.
         const int x1 = toPixels(c.left), x2 = toPixels(c.left + c.width);
@@ -717,9 +718,7 @@ void QtWindow::applyChoice(ControlSlot& s) {
     if (b->isChecked() != (c.value == 1)) b->setChecked(c.value == 1);
     if (all || c.font != old.font) b->setFont(toFont(c.font, canvas_->font()));
     if (all || c.foreColor != old.foreColor) setTextColor(b, QPalette::WindowText, c.foreColor);
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        b->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    place(b, c, old, all);
 }
 
 void QtWindow::applyFrame(ControlSlot& s) {
@@ -730,9 +729,7 @@ void QtWindow::applyFrame(ControlSlot& s) {
     if (all || c.caption != old.caption) g->setTitle(captionText(c.caption));
     if (all || c.font != old.font) g->setFont(toFont(c.font, canvas_->font()));
     if (all || c.foreColor != old.foreColor) setTextColor(g, QPalette::WindowText, c.foreColor);
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        g->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    place(g, c, old, all);
 }
 
 void QtWindow::applyList(ControlSlot& s) {
@@ -757,9 +754,7 @@ void QtWindow::applyList(ControlSlot& s) {
     if (all || c.font != old.font) l->setFont(toFont(c.font, canvas_->font()));
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
         setBackColor(l, QPalette::Base, c.hasBackColor, c.backColor);
-    if (all || c.left != old.left || c.top != old.top || c.width != old.width ||
-        c.height != old.height)
-        l->setGeometry(toPixelRect(c.left, c.top, c.width, c.height));
+    place(l, c, old, all);
 }
 
 void QtWindow::changeSelection(ControlSlot& s) {
