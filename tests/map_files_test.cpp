@@ -15,6 +15,8 @@ namespace velkor {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using test::fileBytes;
+using test::writeFile;
 
 Bytes shipped(const std::string& name) {
     std::ifstream in(std::string(VELKOR_DATA_DIR) + "/" + name, std::ios::binary);
@@ -111,12 +113,6 @@ TEST(MapFileReader, RefusesAMapInTwoPieces) {
     const MapRead read = readMapFiles(names, n, p);
     EXPECT_EQ(read.damagedFile, "RINGS.BIN");
     EXPECT_EQ(read.fault, "country 22 cannot be reached from country 1");
-}
-
-void writeFile(const std::string& name, const Bytes& bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
 }
 
 struct StartCase {

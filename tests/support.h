@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/session.h"
 #include "ui/scripted/scripted_platform.h"
@@ -55,5 +57,9 @@ struct BoardFixture : ::testing::Test {
 // The log lines that start with the given prefix.
 std::vector<std::string> linesStartingWith(const std::vector<std::string>& log,
                                            const std::string& prefix);
+
+// A file's bytes (none when it is missing), and a file written from bytes.
+std::vector<std::uint8_t> fileBytes(const std::string& name);
+void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace velkor::test
