@@ -90,16 +90,11 @@ class PlayFolder {
                      : fs::temp_directory_path() / ("velkor-sim-" + std::to_string(::getpid()));
         std::error_code ec;
         if (!keep_) fs::remove_all(dir_, ec);
-        fs::create_directories(dir_, ec);
-        if (!fs::is_directory(dir_)) throw UsageError("cannot make the folder " + dir_.string());
-        for (const auto& entry : fs::directory_iterator(data, ec)) {
-            if (!entry.is_regular_file()) continue;
-            const fs::path target = dir_ / entry.path().filename();
-            if (!fs::exists(target)) fs::copy_file(entry.path(), target, ec);
-            if (ec)
-                throw UsageError("cannot copy " + entry.path().string() + " into " + dir_.string());
-        }
-        if (ec) throw UsageError("cannot read the data folder " + data.string());
+        // Filled as the game fills its play folder: only missing files, each
+        // copied under a temporary name and renamed into place.
+        const FilledFolder filled = fillPlayFolder(dir_, data);
+        if (!filled.usable) throw UsageError("cannot make the folder " + dir_.string());
+        if (!filled.errors.empty()) throw UsageError(filled.errors.front());
         in_.emplace(dir_);
     }
     ~PlayFolder() {

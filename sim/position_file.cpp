@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/replace_file.h"
 #include "sim/options.h"
 
 namespace velkor::sim {
@@ -46,16 +47,11 @@ std::string decisionJson(const GameState& g) {
 }
 
 void writeWhole(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (out) written = std::fclose(out) == 0 && written;
-    std::error_code ec;
-    if (written) std::filesystem::rename(temporary, path, ec);
-    if (!written || ec) {
-        std::filesystem::remove(temporary, ec);
+    // Position files are read back only by us; forcing each onto the disk
+    // would slow a long series for nothing.
+    if (!replaceFile(path, std::vector<std::uint8_t>(text.begin(), text.end()),
+                     Durability::kUnsynced))
         throw UsageError("cannot write " + path);
-    }
 }
 
 }  // namespace velkor::sim
