@@ -58,7 +58,18 @@ std::string freeCopyName(Session& s, const std::string& name) {
 void keepAndRepair(Session& s, const std::string& name, const Settings& repaired) {
     const std::string copy = freeCopyName(s, name);
     std::error_code ec;
-    if (!copy.empty()) std::filesystem::copy_file(name, copy, ec);
+    if (!copy.empty()) {
+        // Under a temporary name first: an interrupted copy never poses as
+        // the kept file.
+        const std::string temporary = copy + ".tmp";
+        std::filesystem::copy_file(name, temporary,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (!ec) std::filesystem::rename(temporary, copy, ec);
+        if (ec) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+        }
+    }
     if (copy.empty() || ec) {
         s.platform.messageBox("The settings file " + name +
                                   " is damaged and could not be copied aside; it is left as it "
