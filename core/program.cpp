@@ -2,10 +2,13 @@
 
 #include "core/session.h"
 #include "core/turn_cycle.h"
+#include "files/left_temporary_files.h"
 
 namespace velkor {
 
 int runProgram(Session& s) {
+    // What a kill of an earlier run left half done goes first.
+    removeLeftTemporaryFiles(s.platform);
     for (;;) {
         try {
             runMain(s);
