@@ -2,6 +2,7 @@
 // and a snapshot file with the board after every round, both rewritten with
 // every snapshot.
 #include <fstream>
+#include <optional>
 
 #include "core/session.h"
 #include "files/files.h"
@@ -25,12 +26,10 @@ std::string onDisk(Session& s, const std::string& name) {
     return found.empty() ? name : found;
 }
 
-// The snapshot file is replaced whole, like every file we write: the bytes of
-// the snapshots before this one, then this one. Whatever lies behind it (a
-// longer record of the same name begun earlier) goes with the old file.
-bool writeSnapshot(Session& s) {
-    GameState& g = s.g;
-    const std::string name = onDisk(s, recordSnapshotName(g.recordFileName, g.settings.scenario));
+// The new snapshot file whole: the bytes of the snapshots before this one,
+// then this one. Whatever lay behind them (a longer record of the same name
+// begun earlier) is not taken over.
+std::vector<std::uint8_t> snapshotFileBytes(const GameState& g, const std::string& name) {
     const std::size_t keep = static_cast<std::size_t>(g.recordRow - 1) * kRecordRowBytes;
     std::vector<std::uint8_t> bytes(keep, 0);
     if (keep > 0) {
@@ -41,25 +40,46 @@ bool writeSnapshot(Session& s) {
     }
     const std::vector<std::uint8_t> snapshot = encodeSnapshot(snapshotOf(g));
     bytes.insert(bytes.end(), snapshot.begin(), snapshot.end());
-    return replaceFile(name, bytes, kRecordDurability);
+    return bytes;
 }
 
-bool writeRecordHeader(Session& s) {
-    return replaceFile(onDisk(s, s.g.recordFileName), encodeRecordHeader(recordHeaderOf(s.g)),
-                       kRecordDurability);
+// A record must stay readable whenever the program is killed, between any
+// two of its file steps. The file manager lists a record by its snapshot
+// file, so the rule is: while a snapshot file is there, the header beside
+// it is the one written for it and names no more snapshots than it holds.
+// Every file is replaced whole (temporary file and rename); the order of
+// the replacements keeps the rule:
+// - a further snapshot: the longer snapshot file first, then the header
+//   that counts it;
+// - a new record (or one whose header has gone meanwhile): the snapshot
+//   file under that name goes first, then the header comes, then the
+//   snapshot file. Killed in between, a header stands alone, which is no
+//   record: it is not listed and the next record of that name replaces it.
+bool writeFiles(Session& s) {
+    GameState& g = s.g;
+    const std::string header = onDisk(s, g.recordFileName);
+    const std::string snapshots =
+        onDisk(s, recordSnapshotName(g.recordFileName, g.settings.scenario));
+    const bool fresh = g.recordRound == 1 || s.platform.findFile(header).empty();
+    // The header's count stops at 32767, and so do the snapshots; the
+    // header still takes the result at the end.
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (g.recordRound <= kMaxSnapshots) bytes = snapshotFileBytes(g, snapshots);
+    const std::vector<std::uint8_t> headerBytes = encodeRecordHeader(recordHeaderOf(g));
+
+    if (fresh) {
+        if (!s.platform.findFile(snapshots).empty() && !removeFile(snapshots)) return false;
+        return replaceFile(header, headerBytes, kRecordDurability) &&
+               (!bytes || replaceFile(snapshots, *bytes, kRecordDurability));
+    }
+    return (!bytes || replaceFile(snapshots, *bytes, kRecordDurability)) &&
+           replaceFile(header, headerBytes, kRecordDurability);
 }
 
-// The snapshot goes first and the header, which names how many snapshots
-// there are, after it: the header never names a snapshot the file lacks.
-// The header's count stops at 32767, and so do the snapshots; the header
-// still takes the result at the end.
 void writeRecord(Session& s) {
     GameState& g = s.g;
     if (g.recordWriteFailed != 0) return;
-    bool written = true;
-    if (g.recordRound <= kMaxSnapshots) written = writeSnapshot(s);
-    written = written && writeRecordHeader(s);
-    if (written) return;
+    if (writeFiles(s)) return;
     // Told once; a message every round would only nag. What was written
     // before stays readable.
     g.recordWriteFailed = 1;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
@@ -14,10 +15,28 @@
 
 namespace velkor {
 
+namespace {
+
+FileStepHook& fileStepHook() {
+    static FileStepHook hook;
+    return hook;
+}
+
+void step(FileStep what, const std::string& name) {
+    if (fileStepHook()) fileStepHook()(what, name);
+}
+
+}  // namespace
+
+void setFileStepHook(FileStepHook hook) {
+    fileStepHook() = std::move(hook);
+}
+
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
                  Durability durability) {
     // In the same folder, so that the rename never crosses file systems.
     const std::string temporary = name + ".tmp";
+    step(FileStep::kWriteTemporary, name);
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) return false;
     bool written =
@@ -30,12 +49,22 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
 #endif
     written = std::fclose(out) == 0 && written;
     std::error_code ec;
-    if (written) std::filesystem::rename(temporary, name, ec);
+    if (written) {
+        step(FileStep::kRenameIntoPlace, name);
+        std::filesystem::rename(temporary, name, ec);
+    }
     if (!written || ec) {
         std::filesystem::remove(temporary, ec);
         return false;
     }
     return true;
+}
+
+bool removeFile(const std::string& name) {
+    step(FileStep::kRemove, name);
+    std::error_code ec;
+    std::filesystem::remove(name, ec);
+    return !ec;
 }
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& name, std::size_t limit) {

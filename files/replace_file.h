@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,24 @@ enum class Durability { kSynced, kUnsynced };
 // no temporary file is left behind.
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
                  Durability durability = Durability::kSynced);
+
+// Removes a file of the working directory; true when it is gone (or was
+// never there).
+bool removeFile(const std::string& name);
+
+// The steps by which the writers above change the folder.
+enum class FileStep {
+    kWriteTemporary,   // NAME.tmp is created and written
+    kRenameIntoPlace,  // NAME.tmp takes the place of NAME
+    kRemove,           // NAME is removed
+};
+
+// Called before every step with the name of the file it makes or removes.
+// A hook that throws stops the writer there, as a kill of the program
+// would: the steps before are done, none after it. For tests that look at
+// the folder between any two steps; the program itself sets none.
+using FileStepHook = std::function<void(FileStep step, const std::string& name)>;
+void setFileStepHook(FileStepHook hook);
 
 // The first `limit` bytes of a file (all of a shorter one); nullopt when the
 // file cannot be opened or read. A caller that must tell a file longer than
