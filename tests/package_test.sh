@@ -1,16 +1,16 @@
 #!/bin/sh
-# Builds the Debian package from the build folder, unpacks it into a
-# temporary folder and starts the unpacked programs: the game answers
-# --version and opens its window offscreen in a fresh play folder, and the
-# simulator finds the packaged data.
+# Builds the Debian package from the build folder, checks it with lintian,
+# unpacks it into a temporary folder and starts the unpacked programs: the
+# game answers --version and opens its window offscreen in a fresh play
+# folder, and the simulator finds the packaged data.
 #   package_test.sh BUILD_DIR BINDIR DATADIR
-# Exit status 77 (skipped) where dpkg-deb or dpkg-shlibdeps is missing.
+# Exit status 77 (skipped) where one of the Debian tools is missing.
 set -eu
 build=$1
 bindir=$2
 datadir=$3
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file lintian; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 
@@ -23,6 +23,9 @@ set -- "$work"/out/velkor_*.deb
 [ -f "$1" ] || fail "no velkor_*.deb was made"
 deb=$1
 dpkg-deb --field "$deb" Package Section Depends
+# No error and no warning; the notes that remain are explained in the README.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings"; }
 
 # 2. Its parts, under /usr.
 root="$work/root"
