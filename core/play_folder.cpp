@@ -37,11 +37,15 @@ fs::path playFolderPath(const char* xdgDataHome, const char* home) {
 }
 
 fs::path shippedDataFolder(const fs::path& programFolder, const fs::path& fallback) {
-    const fs::path installed = programFolder / ".." / "share" / "velkor";
-    std::error_code ec;
-    // The neighbour file of the World map stands for the whole set.
-    if (fs::is_regular_file(installed / "VELKOR01.BIN", ec))
-        return fs::weakly_canonical(installed, ec);
+    // bin/ beside share/velkor, or games/ beside share/games/velkor as
+    // Debian lays games out.
+    for (const fs::path& installed : {programFolder / ".." / "share" / "velkor",
+                                      programFolder / ".." / "share" / "games" / "velkor"}) {
+        std::error_code ec;
+        // The neighbour file of the World map stands for the whole set.
+        if (fs::is_regular_file(installed / "VELKOR01.BIN", ec))
+            return fs::weakly_canonical(installed, ec);
+    }
     return fallback;
 }
 

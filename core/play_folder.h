@@ -14,9 +14,10 @@ namespace velkor {
 // Either argument may be null (the variable is unset).
 std::filesystem::path playFolderPath(const char* xdgDataHome, const char* home);
 
-// Where the shipped data files lie: "share/velkor" of the installation the
-// program was started from (beside its "bin" folder), else `fallback` (the
-// source tree's data folder, for a game started from its build folder).
+// Where the shipped data files lie: "share/velkor" or "share/games/velkor" of
+// the installation the program was started from (beside its "bin" or "games"
+// folder), else `fallback` (the source tree's data folder, for a game started
+// from its build folder).
 std::filesystem::path shippedDataFolder(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& fallback);
 

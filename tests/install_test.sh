@@ -1,31 +1,24 @@
 #!/bin/sh
 # Installs the build into a temporary prefix, checks the installed tree, and
 # starts the installed game once in a fresh play folder.
-#   install_test.sh BUILD_DIR SOURCE_DIR ICON_SIZE...
+#   install_test.sh BUILD_DIR SOURCE_DIR BINDIR DATADIR ICON_SIZE...
+# (BINDIR and DATADIR: where the programs and the data files go below the
+# prefix.)
 set -eu
 build=$1
 source=$2
-shift 2
+bindir=$3
+datadir=$4
+shift 4
 sizes="$*"
 
-work=$(mktemp -d)
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/scripts/game_start.sh"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # 1. The programs, the menu entry, the description and the icons.
-for f in bin/velkor bin/velkor-sim; do
+for f in "$bindir/velkor" "$bindir/velkor-sim"; do
   [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
 for f in share/applications/org.velkor.Velkor.desktop share/metainfo/org.velkor.Velkor.metainfo.xml; do
@@ -46,41 +39,30 @@ done
 # folders beneath data/.
 for f in "$source"/data/*; do
   [ -f "$f" ] || continue
-  cmp -s "$f" "$prefix/share/velkor/$(basename "$f")" || fail "share/velkor/$(basename "$f") differs or is missing"
+  cmp -s "$f" "$prefix/$datadir/$(basename "$f")" || fail "$datadir/$(basename "$f") differs or is missing"
 done
-[ ! -e "$prefix/share/velkor/src" ] || fail "the sources of the data are installed"
+[ ! -e "$prefix/$datadir/src" ] || fail "the sources of the data are installed"
 
 # 3. The installed game answers --version without a display.
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/velkor" --version)
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$bindir/velkor" --version)
 case "$version" in
   "Velkor "[0-9]*) ;;
   *) fail "velkor --version printed '$version'" ;;
 esac
 
 # 4. The installed simulator finds the installed data from any folder.
-(cd "$work" && "$prefix/bin/velkor-sim" battle --attackers 3 --defenders 2 --battles 10 --seed 1 >/dev/null) ||
+(cd "$work" && "$prefix/$bindir/velkor-sim" battle --attackers 3 --defenders 2 --battles 10 --seed 1 >/dev/null) ||
   fail "the installed velkor-sim does not find its data"
 
 # 5. Started from elsewhere, it plays in its per-user folder: the data files
-# are copied there from share/velkor, and the settings file is written there.
-# A file the player already has is kept.
+# are copied there from the installed data, and the settings file is written
+# there. A file the player already has is kept.
 play="$work/xdg/velkor"
 mkdir -p "$play"
 printf 'kept' >"$play/VELKOR.DOC"
 cd "$work"
-XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$prefix/bin/velkor" >/dev/null 2>&1 &
-game=$!
-waited=0
-until [ -e "$play/VELKOR03.INI" ]; do
-  kill -0 "$game" 2>/dev/null || fail "the installed game ended at start"
-  waited=$((waited + 1))
-  [ "$waited" -lt 600 ] || fail "no settings file in the play folder after a minute"
-  sleep 0.1
-done
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=
-for f in "$prefix"/share/velkor/*; do
+start_until_settings "$prefix/$bindir/velkor" "$work/xdg"
+for f in "$prefix/$datadir"/*; do
   name=$(basename "$f")
   [ "$name" = VELKOR.DOC ] && continue
   cmp -s "$f" "$play/$name" || fail "$name was not copied into the play folder"

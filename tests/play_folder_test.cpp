@@ -61,6 +61,16 @@ TEST_F(PlayFolderFiles, InstalledDataBesideTheProgramElseTheSourceTree) {
               fs::weakly_canonical(root / "prefix" / "share" / "velkor"));
 }
 
+TEST_F(PlayFolderFiles, InstalledDataInTheGamesLayout) {
+    const fs::path games = root / "prefix" / "games";
+    const fs::path data = root / "prefix" / "share" / "games" / "velkor";
+    fs::create_directories(games);
+    fs::create_directories(data);
+    EXPECT_EQ(shippedDataFolder(games, root / "source"), root / "source");
+    write(data / "VELKOR01.BIN", "x");
+    EXPECT_EQ(shippedDataFolder(games, root / "source"), fs::weakly_canonical(data));
+}
+
 TEST_F(PlayFolderFiles, CopiesOnlyWhatIsMissingAndKeepsThePlayersFiles) {
     const fs::path data = root / "prefix" / "share" / "velkor";
     write(data / "VELKOR01.BIN", "neighbours");

@@ -28,6 +28,7 @@
 
 #include "core/session.h"
 #include "ui/events.h"
+#include "ui/qt/window_icon.h"
 
 namespace velkor::qt {
 
@@ -406,11 +407,12 @@ void QtWindow::renderFrame() {
     }
     if (all || look.icon != old.icon) {
         const QPixmap& picture = context_.pictures.get(look.icon);
-        const QIcon icon = picture.isNull() ? QIcon() : QIcon(picture);
+        const bool main = model_.id == WindowId::kSpiel;
+        const QIcon icon = main ? gameIcon(picture) : picture.isNull() ? QIcon() : QIcon(picture);
         frame_->setWindowIcon(icon);
         // Message boxes and dialogs without an icon of their own show the
         // main window's.
-        if (model_.id == WindowId::kSpiel && !picture.isNull()) QApplication::setWindowIcon(icon);
+        if (main && !icon.isNull()) QApplication::setWindowIcon(icon);
     }
     if (all || look.closeBox != old.closeBox || look.showInTaskbar != old.showInTaskbar) {
         // No minimise or maximise buttons on any window. Qt has no hint for a

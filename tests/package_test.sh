@@ -1,0 +1,60 @@
+#!/bin/sh
+# Builds the Debian package from the build folder, checks it with lintian,
+# unpacks it into a temporary folder and starts the unpacked programs: the
+# game answers --version and opens its window offscreen in a fresh play
+# folder, and the simulator finds the packaged data.
+#   package_test.sh BUILD_DIR BINDIR DATADIR
+# Exit status 77 (skipped) where one of the Debian tools is missing.
+set -eu
+build=$1
+bindir=$2
+datadir=$3
+
+for tool in cpack dpkg-deb dpkg-shlibdeps file lintian; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+. "$(dirname "$0")/scripts/game_start.sh"
+
+# 1. The package, built apart from the build folder's own files.
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+set -- "$work"/out/velkor_*.deb
+[ -f "$1" ] || fail "no velkor_*.deb was made"
+deb=$1
+dpkg-deb --field "$deb" Package Section Depends
+# No error and no warning; the notes that remain are explained in the README.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings"; }
+
+# 2. Its parts, under /usr.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+usr="$root/usr"
+for f in "$bindir/velkor" "$bindir/velkor-sim"; do
+  [ -x "$usr/$f" ] || fail "/usr/$f is not in the package"
+  file -L "$usr/$f" | grep -q 'not stripped' && fail "/usr/$f is not stripped"
+done
+for f in "$datadir/VELKOR01.BIN" "$datadir/VELKOR.DOC" share/doc/velkor/copyright \
+         share/doc/velkor/changelog.gz share/man/man6/velkor.6.gz share/man/man6/velkor-sim.6.gz \
+         share/applications/org.velkor.Velkor.desktop share/metainfo/org.velkor.Velkor.metainfo.xml \
+         share/icons/hicolor/256x256/apps/org.velkor.Velkor.png; do
+  [ -s "$usr/$f" ] || fail "/usr/$f is not in the package"
+done
+
+# 3. The unpacked game answers --version without a display ...
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$usr/$bindir/velkor" --version)
+case "$version" in
+  "Velkor "[0-9]*) ;;
+  *) fail "velkor --version printed '$version'" ;;
+esac
+
+# 4. ... the simulator finds the packaged data from any folder ...
+(cd "$work" && "$usr/$bindir/velkor-sim" battle --attackers 3 --defenders 2 --battles 10 \
+  --seed 1 >/dev/null) || fail "the unpacked velkor-sim does not find its data"
+
+# 5. ... and the game starts offscreen in a fresh play folder: it writes its
+# settings file there once its first window is up.
+cd "$work"
+start_until_settings "$usr/$bindir/velkor" "$work/xdg"
+echo "$(basename "$deb") unpacks and starts"
