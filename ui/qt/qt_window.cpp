@@ -450,9 +450,8 @@ void QtWindow::renderMenu(MenuSlot& s) {
     if (all || m.caption != s.applied.caption) s.action->setText(toText(m.caption));
     if (all || m.shortcut != s.applied.shortcut)
         s.action->setShortcut(QKeySequence(toText(m.shortcut), QKeySequence::PortableText));
-    // A command of a menu that cannot be opened is out of reach, its
-    // shortcut too: Qt would run the shortcut of an enabled action in a
-    // disabled menu.
+    // A command of a menu that cannot be opened is out of reach: greyed, and
+    // its shortcut does nothing either.
     const Menu* menu = model_.menuOf(&m);
     const bool enabled = m.enabled && (!menu || menu->enabled);
     if (all || enabled != s.action->isEnabled()) s.action->setEnabled(enabled);
