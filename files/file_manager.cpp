@@ -134,16 +134,10 @@ void quitForTheChosenFile(Session& s, const std::string& title) {
         return;
     }
     if (g.startMode == 0) return;
-    // A file that cannot be read does not end the running game.
-    const bool readable = g.startMode == 1 ? checkSavedGame(s, g.selectedFile) : [&] {
-        const std::string base = g.selectedFile.substr(0, 8);
-        if (!s.platform.findFile(g.selectedFile).empty() &&
-            !s.platform.findFile(base + recordSnapshotExtension(s)).empty())
-            return true;
-        s.platform.messageBox("The game record " + g.selectedFile + " cannot be read !", "Error",
-                              MsgIcon::kError, MsgButtons::kOk);
-        return false;
-    }();
+    // A file that cannot be read or is damaged does not end the running
+    // game: it is checked whole before the question.
+    const bool readable =
+        g.startMode == 1 ? checkSavedGame(s, g.selectedFile) : checkGameRecord(s, g.selectedFile);
     if (!readable || !confirm(s, "Quit the current game ?", title)) {
         g.startMode = 0;
         return;

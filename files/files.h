@@ -34,6 +34,9 @@ void deleteHallOfFame(Session& s);
 void startRecord(Session& s);
 void addSnapshot(Session& s);
 
+// Whether `fileName`, a record's header file, belongs to a record that can
+// be shown, read and checked whole; when not, the player is told why.
+bool checkGameRecord(Session& s, const std::string& fileName);
 void runReplay(Session& s);
 // The result dialog at the end of the replay of a finished game.
 void showReplayResult(Session& s);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "files/damaged_file.h"
 #include "files/files.h"
 #include "files/hall_of_fame_file.h"
 #include "files/replace_file.h"
@@ -36,18 +37,6 @@ bool writeTable(Session& s, const char* name, const HallOfFame& table) {
     return false;
 }
 
-// A name beside the damaged file that no file has yet: VELKOR03.DMG, then
-// VELKOR03.D01 .. VELKOR03.D99. Empty when all are taken.
-std::string freeNameForDamaged(Session& s) {
-    if (s.platform.findFile("VELKOR03.DMG").empty()) return "VELKOR03.DMG";
-    for (int n = 1; n <= 99; ++n) {
-        const std::string name = std::string("VELKOR03.D") + static_cast<char>('0' + n / 10) +
-                                 static_cast<char>('0' + n % 10);
-        if (s.platform.findFile(name).empty()) return name;
-    }
-    return {};
-}
-
 // The table of "VELKOR03.SCR". A missing file is created empty. A damaged
 // one is renamed out of the way (never overwritten) and replaced by an empty
 // table, and the player is told. Returns false when the file can neither be
@@ -69,15 +58,14 @@ bool readTable(Session& s, HallOfFame& table) {
         table = read.table;
         return true;
     }
-    const std::string kept = freeNameForDamaged(s);
+    const std::string kept = keptCopyName(s, real);
     if (kept.empty() || !s.platform.renameFile(real, kept)) {
-        tell(s, "The hall of fame " + real + " is damaged:\r\n" + read.reason +
-                    ".\r\n\r\nIt could not be set aside and is left as it is.");
+        tellDamaged(s, "The hall of fame " + real, read.reason,
+                    "It could not be set aside and is left as it is.");
         return false;
     }
-    tell(s, "The hall of fame " + real + " is damaged:\r\n" + read.reason +
-                ".\r\n\r\nIt is kept as " + kept +
-                ", and a new, empty hall of fame\r\ntakes its place.");
+    tellDamaged(s, "The hall of fame " + real, read.reason,
+                "It is kept as " + kept + ", and a new, empty hall of fame\r\ntakes its place.");
     createHallOfFame(s);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/map_data.h"
 #include "core/session.h"
 #include "core/situation_report.h"
+#include "files/damaged_file.h"
 #include "files/files.h"
 #include "files/record_file.h"
 #include "rules/rules.h"
@@ -56,12 +57,31 @@ class KeepConfiguration {
     Settings saved_;
 };
 
+// The record whose header file is `file`, read and checked whole. The
+// extension tells the scenario; the snapshot file lies beside the header.
+RecordFilesRead readChosenRecord(Session& s, const std::string& file, int scenario) {
+    const std::string snapshotName = recordSnapshotName(file, scenario);
+    const std::string headerOnDisk = s.platform.findFile(file);
+    const std::string snapshotOnDisk = s.platform.findFile(snapshotName);
+    return readRecordFiles(headerOnDisk.empty() ? file : headerOnDisk,
+                           snapshotOnDisk.empty() ? snapshotName : snapshotOnDisk);
+}
+
+int scenarioOfRecord(const Session& s, const std::string& file) {
+    const int scenario = recordScenarioOf(file);
+    return scenario != 0 ? scenario : s.g.settings.scenario;
+}
+
+// A record that cannot be shown is left as it is: nothing is written over it.
 void refuseRecord(Session& s, const RecordFilesRead& read) {
-    const std::string reason =
-        read.missing ? "the file is missing or cannot be opened" : describeRecordError(read.error);
-    s.platform.messageBox(
-        "The game record file " + read.badFile + " cannot be read:\r\n" + reason + ".", "Error",
-        MsgIcon::kError, MsgButtons::kOk);
+    if (read.missing) {
+        s.platform.messageBox("The game record file " + read.badFile +
+                                  " cannot be read:\r\nthe file is missing or cannot be opened.",
+                              "Error", MsgIcon::kError, MsgButtons::kOk);
+        return;
+    }
+    tellDamaged(s, "The game record file " + read.badFile, describeRecordError(read.error),
+                "It is left as it is and cannot be shown.");
 }
 
 // A country on which nobody has armies (only before the first snapshot that
@@ -151,6 +171,13 @@ void showReplayResult(Session& s) {
     showModalDialog(s, d, d.closeRequested);
 }
 
+bool checkGameRecord(Session& s, const std::string& fileName) {
+    const RecordFilesRead record = readChosenRecord(s, fileName, scenarioOfRecord(s, fileName));
+    if (record.error == RecordError::kNone) return true;
+    refuseRecord(s, record);
+    return false;
+}
+
 void runReplay(Session& s) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
@@ -164,13 +191,8 @@ void runReplay(Session& s) {
     // 3. The whole record is read and checked before any of it is shown: a
     // damaged one is refused, and Main starts afresh. The extension tells
     // the scenario.
-    const int scenario = recordScenarioOf(file) != 0 ? recordScenarioOf(file) : g.settings.scenario;
-    const std::string snapshotName = recordSnapshotName(file, scenario);
-    const std::string headerOnDisk = s.platform.findFile(file);
-    const std::string snapshotOnDisk = s.platform.findFile(snapshotName);
-    RecordFilesRead record =
-        readRecordFiles(headerOnDisk.empty() ? file : headerOnDisk,
-                        snapshotOnDisk.empty() ? snapshotName : snapshotOnDisk);
+    const int scenario = scenarioOfRecord(s, file);
+    RecordFilesRead record = readChosenRecord(s, file, scenario);
     if (record.error != RecordError::kNone) {
         refuseRecord(s, record);
         return;

@@ -222,6 +222,44 @@ const char* savedGameErrorName(SavedGameError e) {
     return "?";
 }
 
+const char* describeSavedGameError(SavedGameError e) {
+    switch (e) {
+        case SavedGameError::kNone:
+            return "no fault";
+        case SavedGameError::kTruncated:
+            return "the file ends too early";
+        case SavedGameError::kTrailingBytes:
+            return "the file is longer than its contents";
+        case SavedGameError::kUnknownTypeCode:
+            return "a value is of an unknown type";
+        case SavedGameError::kTextTooLong:
+            return "a name is longer than a name may be";
+        case SavedGameError::kTextUnprintable:
+            return "a name holds a control character";
+        case SavedGameError::kNameInvalid:
+            return "a general has no usable name";
+        case SavedGameError::kPowersOutOfRange:
+            return "the number of powers is out of range";
+        case SavedGameError::kKindOutOfRange:
+            return "a general is neither human nor computer";
+        case SavedGameError::kFlagOutOfRange:
+            return "a war flag is out of range";
+        case SavedGameError::kOwnerOutOfRange:
+            return "a country belongs to no power of the game";
+        case SavedGameError::kCardOutOfRange:
+            return "a conquer card is of no known kind";
+        case SavedGameError::kCountOutOfRange:
+            return "a count is out of range";
+        case SavedGameError::kArmiesOutOfRange:
+            return "a number of armies is out of range";
+        case SavedGameError::kCasualtiesOutOfRange:
+            return "a number of casualties is out of range";
+        case SavedGameError::kTurnOrderInvalid:
+            return "the order of play is not valid";
+    }
+    return "unknown fault";
+}
+
 SavedGameRead decodeSavedGame(const std::uint8_t* data, std::size_t size) {
     SavedGameRead r;
     SavedGame& g = r.game;

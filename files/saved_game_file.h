@@ -71,6 +71,8 @@ enum class SavedGameError {
 
 // A short English name of the error, for tests and tools.
 const char* savedGameErrorName(SavedGameError e);
+// What the error means, in words for the player (no full stop).
+const char* describeSavedGameError(SavedGameError e);
 
 struct SavedGameRead {
     SavedGame game;

@@ -4,28 +4,34 @@
 
 #include "core/board.h"
 #include "core/session.h"
-#include "files/replace_file.h"
+#include "files/damaged_file.h"
 #include "files/files.h"
+#include "files/replace_file.h"
 #include "files/saved_game_file.h"
 
 namespace velkor {
 
 namespace {
 
-void tellCannotRead(Session& s, const std::string& fileName) {
-    s.platform.messageBox("The saved game " + fileName + " cannot be read !", "Error",
-                          MsgIcon::kError, MsgButtons::kOk);
-}
-
-// The saved game in `fileName`, or nothing when it is missing or damaged.
+// The saved game in `fileName`; when it is missing or damaged, the player is
+// told why and the result is false. Nothing is written over the file, so no
+// copy of it is kept.
 bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game) {
     const std::string onDisk = s.platform.findFile(fileName);
-    if (onDisk.empty()) return false;
     // One byte more than the longest saved game shows a file that is too long.
-    const auto bytes = readFileBytes(onDisk, kLongestSavedGame + 1);
-    if (!bytes) return false;
+    const auto bytes = onDisk.empty() ? std::nullopt : readFileBytes(onDisk, kLongestSavedGame + 1);
+    if (!bytes) {
+        s.platform.messageBox("The saved game " + fileName +
+                                  " cannot be read:\r\nthe file is missing or cannot be opened.",
+                              "Error", MsgIcon::kError, MsgButtons::kOk);
+        return false;
+    }
     const SavedGameRead read = decodeSavedGame(*bytes);
-    if (!read.ok()) return false;
+    if (!read.ok()) {
+        tellDamaged(s, "The saved game " + onDisk, describeSavedGameError(read.error),
+                    "It is left as it is and cannot be loaded.");
+        return false;
+    }
     game = read.game;
     return true;
 }
@@ -64,19 +70,14 @@ void saveGame(Session& s) {
 
 bool checkSavedGame(Session& s, const std::string& fileName) {
     SavedGame game;
-    if (readSavedGame(s, fileName, game)) return true;
-    tellCannotRead(s, fileName);
-    return false;
+    return readSavedGame(s, fileName, game);
 }
 
 bool loadSavedGame(Session& s) {
     GameState& g = s.g;
     // 1. All or nothing: a damaged file changes nothing.
     SavedGame game;
-    if (!readSavedGame(s, g.selectedFile, game)) {
-        tellCannotRead(s, g.selectedFile);
-        return false;
-    }
+    if (!readSavedGame(s, g.selectedFile, game)) return false;
     // The scenario is the one the extension names.
     if (endsWith(g.selectedFile, ".SVD")) g.settings.scenario = kWorld;
     if (endsWith(g.selectedFile, ".SVE")) g.settings.scenario = kEurope;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/session.h"
+#include "files/damaged_file.h"
 #include "files/files.h"
 #include "files/replace_file.h"
 #include "files/settings_file.h"
@@ -38,25 +39,11 @@ void replaceRecord(const std::string& name, const std::vector<std::uint8_t>& rec
     replaceFile(name, record);
 }
 
-// A name beside `name` that no file has yet: the player's earlier copies
-// are never overwritten either.
-std::string freeCopyName(Session& s, const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-    const std::string ending = dot == std::string::npos ? "" : name.substr(dot);
-    for (int n = 1; n <= 99; ++n) {
-        const std::string candidate =
-            stem + "-damaged" + (n == 1 ? "" : "-" + std::to_string(n)) + ending;
-        if (s.platform.findFile(candidate).empty()) return candidate;
-    }
-    return {};
-}
-
 // A damaged file holds what is left of the player's names and choices: it
 // is copied aside before the repaired record replaces it, and the player is
 // told where it went. Without a copy the file is left as it is.
-void keepAndRepair(Session& s, const std::string& name, const Settings& repaired) {
-    const std::string copy = freeCopyName(s, name);
+void keepAndRepair(Session& s, const std::string& name, const DecodedSettings& read) {
+    const std::string copy = keptCopyName(s, name);
     std::error_code ec;
     if (!copy.empty()) {
         // Under a temporary name first: an interrupted copy never poses as
@@ -71,17 +58,15 @@ void keepAndRepair(Session& s, const std::string& name, const Settings& repaired
         }
     }
     if (copy.empty() || ec) {
-        s.platform.messageBox("The settings file " + name +
-                                  " is damaged and could not be copied aside; it is left as it "
-                                  "is, and the game starts with the values that could be read.",
-                              "Settings", MsgIcon::kExclamation, MsgButtons::kOk);
+        tellDamaged(s, "The settings file " + name, read.reason,
+                    "It could not be copied aside and is left as it is; the game starts "
+                    "with the values that could be read.");
         return;
     }
-    replaceRecord(name, encodeSettings(repaired));
-    s.platform.messageBox("The settings file " + name + " was damaged. It is kept as " + copy +
-                              ", and the values that could not be read are back at their "
-                              "defaults.",
-                          "Settings", MsgIcon::kExclamation, MsgButtons::kOk);
+    replaceRecord(name, encodeSettings(read.settings));
+    tellDamaged(s, "The settings file " + name, read.reason,
+                "It is kept as " + copy +
+                    ", and the values that could not be read are back at their defaults.");
 }
 
 }  // namespace
@@ -105,7 +90,7 @@ void loadSettings(Session& s) {
     if (const auto record = readRecord(name)) {
         const DecodedSettings read = decodeSettings(*record);
         g.settings = read.settings;
-        if (read.repaired) keepAndRepair(s, name, read.settings);
+        if (read.repaired) keepAndRepair(s, name, read);
     }
     g.settingsAsRead = g.settings;
     // Every value now stands as the settings file gives it.

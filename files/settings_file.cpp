@@ -140,22 +140,31 @@ DecodedSettings decodeSettings(const std::vector<std::uint8_t>& r) {
     // damaged at its end still gives the player his switches and level.
     DecodedSettings out;
     Settings& s = out.settings;
-    auto byteAt = [&](std::size_t offset, int& field, int lowest, int highest) {
-        if (offset < r.size() && r[offset] >= lowest && r[offset] <= highest)
-            field = r[offset];
-        else
-            out.repaired = true;
+    auto repair = [&](std::string reason) {
+        if (!out.repaired) out.reason = std::move(reason);
+        out.repaired = true;
     };
-    byteAt(2, s.sound, 0, 1);
-    byteAt(3, s.blitzkrieg, 0, 1);
-    byteAt(4, s.airborne, 0, 1);
-    byteAt(5, s.scenario, kWorld, kEurope);
-    byteAt(6, s.powersMinusOne, 1, 3);
-    byteAt(7, s.level, kEasy, kHard);
-    byteAt(8, s.startSituation, 1, 2);
-    byteAt(9, s.recorder, 0, 1);
-    for (int p = 1; p <= kPlayers; ++p) byteAt(9 + p, s.kind[p], kHuman, kComputer);
-    for (int p = 1; p <= kPlayers; ++p) byteAt(13 + p, s.flag[p], 1, 4);
+    auto byteAt = [&](std::size_t offset, int& field, int lowest, int highest,
+                      const std::string& what) {
+        if (offset >= r.size())
+            repair("the file ends too early");
+        else if (r[offset] < lowest || r[offset] > highest)
+            repair("the " + what + " is out of range");
+        else
+            field = r[offset];
+    };
+    byteAt(2, s.sound, 0, 1, "sound switch");
+    byteAt(3, s.blitzkrieg, 0, 1, "Blitzkrieg switch");
+    byteAt(4, s.airborne, 0, 1, "airborne switch");
+    byteAt(5, s.scenario, kWorld, kEurope, "scenario");
+    byteAt(6, s.powersMinusOne, 1, 3, "number of powers");
+    byteAt(7, s.level, kEasy, kHard, "level");
+    byteAt(8, s.startSituation, 1, 2, "start situation");
+    byteAt(9, s.recorder, 0, 1, "recorder switch");
+    for (int p = 1; p <= kPlayers; ++p)
+        byteAt(9 + p, s.kind[p], kHuman, kComputer, "kind of general " + std::to_string(p));
+    for (int p = 1; p <= kPlayers; ++p)
+        byteAt(13 + p, s.flag[p], 1, 4, "war flag of general " + std::to_string(p));
 
     // A name that runs past the end of the file leaves the names behind it
     // unreadable too. A name longer than the name box allows, or holding a
@@ -166,10 +175,13 @@ DecodedSettings decodeSettings(const std::vector<std::uint8_t>& r) {
         std::optional<std::string> bytes;
         if (readable) bytes = readText(r, pos);
         readable = bytes.has_value();
-        if (bytes && isUsableName(*bytes))
-            s.name[p] = fromWindows1252(*bytes);
+        if (!bytes)
+            repair("the file ends too early");
+        else if (!isUsableName(*bytes))
+            repair("the name of general " + std::to_string(p) +
+                   " is too long or holds a control character");
         else
-            out.repaired = true;
+            s.name[p] = fromWindows1252(*bytes);
     }
     return out;
 }

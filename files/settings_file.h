@@ -24,6 +24,8 @@ struct DecodedSettings {
     Settings settings;
     // Some value was missing, out of range or unreadable and took its default.
     bool repaired = false;
+    // Why, for the player: the first fault found ("the level is out of range").
+    std::string reason;
 };
 
 // Reads a record; bytes behind it are ignored. Every value that is missing

@@ -279,9 +279,9 @@ TEST_F(EnterResult, DamagedFilesAreKeptAsideAndReplaced) {
     Bytes longer = good;
     longer.push_back(' ');
     const Case damaged[] = {
-        {"short", Bytes(good.begin(), good.begin() + 100), "VELKOR03.DMG"},
-        {"long", longer, "VELKOR03.D01"},
-        {"bad score", badScore, "VELKOR03.D02"},
+        {"short", Bytes(good.begin(), good.begin() + 100), "VELKOR03-damaged.SCR"},
+        {"long", longer, "VELKOR03-damaged-2.SCR"},
+        {"bad score", badScore, "VELKOR03-damaged-3.SCR"},
     };
     for (const Case& c : damaged) {
         SCOPED_TRACE(c.what);
@@ -292,7 +292,7 @@ TEST_F(EnterResult, DamagedFilesAreKeptAsideAndReplaced) {
         pauseWithEvents(s, 3);
         EXPECT_EQ(p.actionsLeft(), 0u);
         const auto boxes =
-            test::linesStartingWith(p.log, "msgbox Error: The hall of fame VELKOR03.SCR");
+            test::linesStartingWith(p.log, "msgbox Damaged file: The hall of fame VELKOR03.SCR");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find(c.keptAs), std::string::npos) << boxes[0];
         EXPECT_EQ(fileBytes(c.keptAs), c.bytes);
@@ -305,7 +305,7 @@ TEST_F(EnterResult, DamagedFilesAreKeptAsideAndReplaced) {
     p.answerMessageBox(MsgResult::kOk);
     enter();
     EXPECT_EQ(stored()[1].general, "Corvin Malde   ");
-    EXPECT_EQ(fileBytes("VELKOR03.D03"), badScore);
+    EXPECT_EQ(fileBytes("VELKOR03-damaged-4.SCR"), badScore);
 }
 
 TEST_F(EnterResult, DeleteHighscore) {

@@ -326,7 +326,8 @@ TEST_F(Konfig, ASavedGameThatCannotBeReadGivesWayToANewGame) {
     EXPECT_EQ(g.startMode, 0);
     EXPECT_EQ(
         test::linesStartingWith(p.log, "msgbox Error"),
-        (std::vector<std::string>{"msgbox Error: The saved game 03141435.SVD cannot be read !"}));
+        (std::vector<std::string>{"msgbox Error: The saved game 03141435.SVD cannot be read:\r\n"
+                                  "the file is missing or cannot be opened."}));
 }
 
 TEST(KonfigInMain, FourHumansChosenInTheDialogPlayTheGameAndAreWritten) {

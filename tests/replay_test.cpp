@@ -219,16 +219,18 @@ TEST(ReplayRefused, DamagedRecordsAreRefusedAndLeftAsTheyWere) {
              h.snapshots = 3;
              writeRecord("03141435.SPL", h, {board(1, 1), board(2, 1)});
          },
-         "msgbox Error: The game record file 03141435.HST cannot be read:\r\n"
-         "it holds fewer snapshots than its header names."},
+         "msgbox Damaged file: The game record file 03141435.HST is damaged:\r\n"
+         "it holds fewer snapshots than its header names.\r\n\r\n"
+         "It is left as it is and cannot be shown."},
         {"armies of a power above the number of powers",
          [] {
              RecordHeader h = players(2);
              h.snapshots = 1;
              writeRecord("03141435.SPL", h, {board(3, 1)});
          },
-         "msgbox Error: The game record file 03141435.HST cannot be read:\r\n"
-         "a power that does not play holds armies."},
+         "msgbox Damaged file: The game record file 03141435.HST is damaged:\r\n"
+         "a power that does not play holds armies.\r\n\r\n"
+         "It is left as it is and cannot be shown."},
         {"a header with bytes behind it",
          [] {
              RecordHeader h = players(2);
@@ -238,8 +240,9 @@ TEST(ReplayRefused, DamagedRecordsAreRefusedAndLeftAsTheyWere) {
              bytes.push_back(0);
              writeAll("03141435.SPL", bytes);
          },
-         "msgbox Error: The game record file 03141435.SPL cannot be read:\r\n"
-         "the header is longer than its contents."},
+         "msgbox Damaged file: The game record file 03141435.SPL is damaged:\r\n"
+         "the header is longer than its contents.\r\n\r\n"
+         "It is left as it is and cannot be shown."},
         {"no snapshot file",
          [] {
              RecordHeader h = players(2);

@@ -10,6 +10,7 @@
 #include "files/replace_file.h"
 #include "files/file_manager.h"
 #include "files/files.h"
+#include "files/record_file.h"
 #include "files/saved_game_file.h"
 #include "opponent/opponent.h"
 #include "rules/rules.h"
@@ -31,6 +32,20 @@ std::vector<std::uint8_t> bytesOf(const std::string& name) {
 
 void touch(const std::string& name) {
     std::ofstream(name) << "x";
+}
+
+// A World record of two powers after one round, with a header that names
+// `snapshots` snapshots: more than one makes it a damaged record.
+void writeRecordOfOneRound(const std::string& headerName, int snapshots) {
+    RecordHeader header;
+    header.powers = 2;
+    header.flag = {0, 1, 3, 1, 2};
+    header.name = {"", "Ann", "Ben", "Cid", "Dee"};
+    header.snapshots = snapshots;
+    Snapshot board;
+    for (int c = 1; c <= kCountries; ++c) board.armies[c][1 + c % 2] = 1;
+    ASSERT_TRUE(replaceFile(headerName, encodeRecordHeader(header)));
+    ASSERT_TRUE(replaceFile(recordSnapshotName(headerName, kWorld), encodeSnapshot(board)));
 }
 
 // The only saved game of the folder and what it holds.
@@ -142,36 +157,59 @@ TEST_F(SavedGames, ASaveDuringTheComputersTransferLosesNoArmyOnTheWay) {
     EXPECT_FALSE(g.boardMoving);
 }
 
-TEST(SavedGameInPlay, ADamagedSaveIsRefusedAndTheRunningGameGoesOn) {
-    // A game of two humans waits under its start situation; the player
-    // picks a damaged saved game.
-    test::PlayFolder folder;
-    test::ScriptedSession t;
-    t.g.settings.powersMinusOne = 1;
-    t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.g.introShown = 1;
-    saveSettings(t.session);
+// A damaged saved game or game record chosen in the file manager is refused
+// before the player is asked to quit the running game, which then goes on.
+TEST(SavedGameInPlay, ADamagedFileIsRefusedBeforeTheRunningGameIsQuit) {
     const std::vector<std::uint8_t> damaged{17, 0, 1, 2, 0};
-    ASSERT_TRUE(replaceFile("03141435.SVD", damaged));
-    t.platform.chooseMenu("Load saved games")
-        .selectListItem("File manager", "ListView", "03/14  14:35 hrs")
-        .pressDialogButton("File manager", "cmdAction")
-        .chooseMenu("Quit program")
-        .answerMessageBox(MsgResult::kYes);
-    EXPECT_EQ(runProgram(t.session), 0);
-    EXPECT_EQ(t.platform.actionsLeft(), 0u);
-    const auto& log = t.platform.log;
-    EXPECT_EQ(
-        test::linesStartingWith(log, "msgbox Error:"),
-        (std::vector<std::string>{"msgbox Error: The saved game 03141435.SVD cannot be read !"}));
-    EXPECT_TRUE(test::linesStartingWith(log, "msgbox Load game ?").empty())
-        << "the game is not quit for a file that cannot be read";
-    EXPECT_EQ(test::linesStartingWith(log, "show Velkor v3.1").size(), 1u);
-    EXPECT_EQ(t.g.startMode, 0);
-    EXPECT_EQ(bytesOf("03141435.SVD"), damaged);
-    // Both waits were the same acknowledgement of the start situation.
-    EXPECT_EQ(t.platform.waits,
-              (std::vector<std::string>{"acknowledge", "dialog", "dialog", "acknowledge"}));
+    struct Case {
+        const char* menu;
+        const char* file;
+        const char* told;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Load saved games", "03141435.SVD",
+         "msgbox Damaged file: The saved game 03141435.SVD is damaged:\r\n"
+         "the file ends too early.\r\n\r\nIt is left as it is and cannot be loaded.",
+         "msgbox Load game ?"},
+        // A header that names two snapshots, and one snapshot.
+        {"Show game records", "03141435.HST",
+         "msgbox Damaged file: The game record file 03141435.HST is damaged:\r\n"
+         "it holds fewer snapshots than its header names.\r\n\r\n"
+         "It is left as it is and cannot be shown.",
+         "msgbox Show game record ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        // A game of two humans waits under its start situation.
+        test::PlayFolder folder;
+        test::ScriptedSession t;
+        t.g.settings.powersMinusOne = 1;
+        t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
+        t.g.introShown = 1;
+        saveSettings(t.session);
+        writeRecordOfOneRound("03141435.SPL", 2);
+        ASSERT_TRUE(replaceFile("03141435.SVD", damaged));
+        const std::vector<std::uint8_t> before = bytesOf(c.file);
+        t.platform.chooseMenu(c.menu)
+            .selectListItem("File manager", "ListView", "03/14  14:35 hrs")
+            .pressDialogButton("File manager", "cmdAction")
+            .chooseMenu("Quit program")
+            .answerMessageBox(MsgResult::kYes);
+        EXPECT_EQ(runProgram(t.session), 0);
+        EXPECT_EQ(t.platform.actionsLeft(), 0u);
+        const auto& log = t.platform.log;
+        EXPECT_EQ(test::linesStartingWith(log, "msgbox Damaged file:"),
+                  (std::vector<std::string>{c.told}));
+        EXPECT_TRUE(test::linesStartingWith(log, c.question).empty())
+            << "the game is not quit for a file that cannot be read";
+        EXPECT_EQ(test::linesStartingWith(log, "show Velkor v3.1").size(), 1u);
+        EXPECT_EQ(t.g.startMode, 0);
+        EXPECT_EQ(bytesOf(c.file), before);
+        // Both waits were the same acknowledgement of the start situation.
+        EXPECT_EQ(t.platform.waits,
+                  (std::vector<std::string>{"acknowledge", "dialog", "dialog", "acknowledge"}));
+    }
 }
 
 TEST(SavedGameInPlay, ASaveDuringManualPlacementResumesInTheEditor) {
@@ -455,28 +493,30 @@ TEST(SavedGameInPlay, ShowingARecordRestartsMainForItsReplay) {
     t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
     t.g.introShown = 1;
     saveSettings(t.session);
-    touch("01020304.HST");
-    touch("01020304.SPL");
+    // It is read whole before the question.
+    writeRecordOfOneRound("01020304.SPL", 1);
     t.platform.chooseMenu("Show game records")
         .selectListItem("File manager", "ListView", "01/02  03:04 hrs")
         .pressDialogButton("File manager", "cmdAction")
         .answerMessageBox(MsgResult::kYes);
-    int games = 0;
+    int idle = 0;
     t.platform.whenIdle = [&](WaitKind) {
-        // The game after the replay starts afresh.
-        ++games;
-        EXPECT_EQ(t.g.startMode, 0);
+        // The replay waits under the record's start situation.
+        ++idle;
+        EXPECT_EQ(t.g.startMode, 2);
         t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
     };
     EXPECT_EQ(runProgram(t.session), 0);
-    EXPECT_EQ(games, 1);
+    EXPECT_EQ(idle, 1);
     EXPECT_EQ(t.g.selectedFile, "01020304.SPL");
     const auto& log = t.platform.log;
     EXPECT_EQ(
         test::linesStartingWith(log, "msgbox Show game record ?: Quit the current game ?").size(),
         1u);
-    // The game, the replay, the next game.
-    EXPECT_EQ(test::linesStartingWith(log, "show Velkor v3.1").size(), 3u);
+    // The game, then the replay in a window of its own.
+    EXPECT_EQ(test::linesStartingWith(log, "show Velkor v3.1").size(), 2u);
+    EXPECT_EQ(test::linesStartingWith(log, "lblSp1:  21  countries occupied  by  Ann").size(), 1u)
+        << "the record's start situation is shown";
 }
 
 // ---- a whole game ----

@@ -273,14 +273,19 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
     const Bytes random{0x9C, 0x11, 0xF0, 0x42, 0x07, 0xEE, 0x31, 0x00, 0xAB};
     const Bytes cut = Bytes{0, 0, 1, 1, 0, 2, 1, 3, 1};
     auto told = [&] {
-        return test::linesStartingWith(t.platform.log, "msgbox Settings: The settings file").size();
+        return test::linesStartingWith(t.platform.log, "msgbox Damaged file: The settings file")
+            .size();
     };
     writeFile("VELKOR03.INI", random);
     loadSettings(t.session);
     EXPECT_EQ(fileBytes("VELKOR03-damaged.INI"), random);
     EXPECT_EQ(fileBytes("VELKOR03.INI"), encodeSettings(Settings{}));
     ASSERT_EQ(told(), 1u);
-    EXPECT_NE(t.platform.log.back().find("kept as VELKOR03-damaged.INI"), std::string::npos);
+    EXPECT_EQ(t.platform.log.back(),
+              "msgbox Damaged file: The settings file VELKOR03.INI is damaged:\r\n"
+              "the sound switch is out of range.\r\n\r\n"
+              "It is kept as VELKOR03-damaged.INI, and the values that could not be read are "
+              "back at their defaults.");
 
     loadSettings(t.session);  // repaired: nothing more to tell
     EXPECT_EQ(told(), 1u);
@@ -290,6 +295,8 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
     EXPECT_EQ(fileBytes("VELKOR03-damaged.INI"), random);
     EXPECT_EQ(fileBytes("VELKOR03-damaged-2.INI"), cut);
     EXPECT_EQ(told(), 2u);
+    EXPECT_NE(t.platform.log.back().find("is damaged:\r\nthe file ends too early.\r\n"),
+              std::string::npos);
 }
 
 TEST(SettingsFile, AFolderThatCannotTakeTheFileLeavesTheSettingsInMemory) {

@@ -154,6 +154,10 @@ inline Control makeButton(int left, int top, int width, int height, std::string 
 
 struct MenuCommand {
     std::string caption;
+    // The key that runs the command from anywhere in the window, as written
+    // beside it in the menu ("Ctrl+N", "F1"); empty = none. It obeys the
+    // same enabled state as the command.
+    std::string shortcut;
     bool enabled = true;
     bool checked = false;
     bool separatorAfter = false;

@@ -74,9 +74,11 @@ std::string numbered(const char* stem, int k, int digits = 1) {
     return buf;
 }
 
-MenuCommand command(const std::string& caption, bool enabled, bool separatorAfter = false) {
+MenuCommand command(const std::string& caption, bool enabled, bool separatorAfter = false,
+                    const std::string& shortcut = {}) {
     MenuCommand m;
     m.caption = caption;
+    m.shortcut = shortcut;
     m.enabled = enabled;
     m.separatorAfter = separatorAfter;
     return m;
@@ -116,18 +118,21 @@ SpielModel::SpielModel() {
     add("lblArmKart", lblArmKart);
 
     defaultButton = &cmdOK;
+    menuFont = kSans;
+    // Each menu opens with Alt and a letter of its own; the commands keep
+    // their captions free of marks and are reached with the arrow keys.
     menus = {
         {"mnuSpiel",
-         "Game...",
+         "&Game...",
          {&mnuNeuesSpiel, &mnuSpielSpeichern, &mnuGesSpieleLaden, &mnuGesSpieleLoeschen,
           &mnuProgrammEnde}},
         {"mnuSpielaufzeichnungen",
-         "Game records...",
+         "Game &records...",
          {&mnuAufzchngAn, &mnuAufzchngZeigen, &mnuAufzchngLoeschen}},
-        {"mnuHighscore", "Highscore...", {&mnuZeigeHighscore, &mnuLoescheHighscore}},
-        {"mnuAnzeigen", "Situation/Conquer cards...", {&mnuZeigeSpielstand, &mnuZeigeKarten}},
-        {"mnuKonfig", "Sound/Blitzkrieg...", {&mnuSound, &mnuBlitzkrieg}},
-        {"mnuInfo", "?...", {&mnuDocVelkor, &mnuInfoVelkor}},
+        {"mnuHighscore", "&Highscore...", {&mnuZeigeHighscore, &mnuLoescheHighscore}},
+        {"mnuAnzeigen", "&Situation/Conquer cards...", {&mnuZeigeSpielstand, &mnuZeigeKarten}},
+        {"mnuKonfig", "Sound/&Blitzkrieg...", {&mnuSound, &mnuBlitzkrieg}},
+        {"mnuInfo", "&?...", {&mnuDocVelkor, &mnuInfoVelkor}},
     };
 }
 
@@ -217,11 +222,12 @@ void SpielModel::reset() {
     lblArmKart = label(8775, 1155, "", kSansBold, colour::blue, false);
     lblArmKart.align = Align::kRight;
 
-    mnuNeuesSpiel = command("New game", true, true);
-    mnuSpielSpeichern = command("Save current game", true, true);
-    mnuGesSpieleLaden = command("Load saved games", false);
+    // The usual desktop keys for the usual commands.
+    mnuNeuesSpiel = command("New game", true, true, "Ctrl+N");
+    mnuSpielSpeichern = command("Save current game", true, true, "Ctrl+S");
+    mnuGesSpieleLaden = command("Load saved games", false, false, "Ctrl+O");
     mnuGesSpieleLoeschen = command("Delete saved games", false, true);
-    mnuProgrammEnde = command("Quit program", true);
+    mnuProgrammEnde = command("Quit program", true, false, "Ctrl+Q");
     mnuAufzchngAn = command("Game recorder on", true, true);
     mnuAufzchngZeigen = command("Show game records", false);
     mnuAufzchngLoeschen = command("Delete game records", false);
@@ -231,7 +237,7 @@ void SpielModel::reset() {
     mnuZeigeKarten = command("Show conquer cards", false);
     mnuSound = command("Sound on", true);
     mnuBlitzkrieg = command("Blitzkrieg on", true);
-    mnuDocVelkor = command("Help", true);
+    mnuDocVelkor = command("Help", true, false, "F1");
     mnuInfoVelkor = command("About Velkor", true);
     for (Menu& m : menus) m.enabled = true;
 }

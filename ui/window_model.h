@@ -31,6 +31,7 @@ enum class WindowId {
 
 struct Menu {
     std::string name;
+    // The "&" marks the letter that opens the menu with Alt; it is not shown.
     std::string caption;
     std::vector<MenuCommand*> commands;
     // A disabled menu cannot be opened; its commands are out of reach.
@@ -59,6 +60,9 @@ struct WindowModel {
     // Controls in creation order; later ones lie on top of earlier ones.
     std::vector<std::pair<std::string, Control*>> controls;
     std::vector<Menu> menus;
+    // The menu bar's font: the window's own, so that the bar keeps the width
+    // it was laid out for whatever font the desktop uses.
+    Font menuFont;
 
     Control* find(const std::string& name) const {
         for (auto& [n, c] : controls)

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -198,6 +199,22 @@ void QtWindow::build() {
     if (!model_.menus.empty()) {
         menuBar_ = new QMenuBar(frame_);
         layout->setMenuBar(menuBar_);
+        // The window is as wide as it was designed; under a larger desktop
+        // font the last menus would slip behind the bar's overflow button.
+        // The popups are windows of their own and keep the desktop's font.
+        if (!model_.menuFont.family.empty() || model_.menuFont.points > 0)
+            menuBar_->setFont(toFont(model_.menuFont, menuBar_->font()));
+        // F10 opens the first menu that can be opened, as on most desktops;
+        // the arrow keys go on from there.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), frame_);
+        QObject::connect(f10, &QShortcut::activated, frame_, [this] {
+            if (retired_) return;
+            for (QMenu* menu : barMenus_)
+                if (menu->menuAction()->isEnabled()) {
+                    menuBar_->setActiveAction(menu->menuAction());
+                    return;
+                }
+        });
         for (const Menu& m : model_.menus) {
             QMenu* menu = menuBar_->addMenu(toText(m.caption));
             menu->setObjectName(QString::fromStdString(m.name));
@@ -433,7 +450,13 @@ void QtWindow::renderMenu(MenuSlot& s) {
     const MenuCommand& m = *s.model;
     const bool all = s.fresh;
     if (all || m.caption != s.applied.caption) s.action->setText(toText(m.caption));
-    if (all || m.enabled != s.applied.enabled) s.action->setEnabled(m.enabled);
+    if (all || m.shortcut != s.applied.shortcut)
+        s.action->setShortcut(QKeySequence(toText(m.shortcut), QKeySequence::PortableText));
+    // A command of a menu that cannot be opened is out of reach: greyed, and
+    // its shortcut does nothing either.
+    const Menu* menu = model_.menuOf(&m);
+    const bool enabled = m.enabled && (!menu || menu->enabled);
+    if (all || enabled != s.action->isEnabled()) s.action->setEnabled(enabled);
     // Only a checked command is checkable: an unchecked one shows no box, as
     // on the platform the game was designed for.
     if (all || m.checked != s.applied.checked || s.action->isChecked() != m.checked) {
