@@ -58,6 +58,10 @@ struct WindowModel {
 
     // Controls in creation order; later ones lie on top of earlier ones.
     std::vector<std::pair<std::string, Control*>> controls;
+    // The order in which a screen reader reads the controls, when it is not
+    // the order in which they lie on one another; controls left out follow
+    // in creation order.
+    std::vector<const Control*> readingOrder;
     std::vector<Menu> menus;
 
     Control* find(const std::string& name) const {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,139 @@ TEST_F(QtAccessibility, EveryShownControlOfTheDialogsHasAName) {
               "Place 1, general: Corvin Malde");
     EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblSco[2])).toStdString(),
               "Place 2, score: " + numberText(4321));
+    // Each place says who played it, though only the computer's shows a word.
+    EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblComp[1])),
+              "Place 1, played by the computer");
+    EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblComp[2])),
+              "Place 2, played by a human");
+}
+
+// What a screen reader lists at the top of the client area, in its order.
+std::vector<QAccessibleInterface*> readerChildren(QWidget* frame) {
+    std::vector<QAccessibleInterface*> list;
+    QAccessibleInterface* client =
+        QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("client"));
+    for (int i = 0; client && i < client->childCount(); ++i) list.push_back(client->child(i));
+    return list;
+}
+
+TEST_F(QtAccessibility, OptionsAreRadioButtonsInNamedGroups) {
+    KonfigModel& k = q.session.w.konfig;
+    k.optSpC[2].value = 1;
+    q.platform.showWindow(k, false);
+    q.platform.processEvents();
+    const std::vector<QAccessibleInterface*> top = readerChildren(q.platform.windowOf(k));
+
+    struct Case {
+        const Control* option;
+        QString group;
+    };
+    const Case cases[] = {
+        {&k.optScenEur, "Scenario (I)"},
+        {&k.optM3, "Scenario (II)"},
+        {&k.optLevS, "Level"},
+        {&k.optSpM[1], "General 1 is played by"},
+        {&k.optSpC[2], "General 2 is played by"},
+        {&k.optSpC[4], "General 4 is played by"},
+        {&k.optAusgLgm, "Start situation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(k.nameOf(c.option));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(k, *c.option));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::RadioButton);
+        EXPECT_EQ(face->state().checked, c.option->value == 1);
+        QAccessibleInterface* group = face->parent();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->role(), QAccessible::Grouping);
+        EXPECT_EQ(group->text(QAccessible::Name), c.group);
+        EXPECT_GE(group->indexOfChild(face), 0);
+        EXPECT_EQ(std::count(top.begin(), top.end(), face), 0) << "heard once, in its group";
+        EXPECT_EQ(std::count(top.begin(), top.end(), group), 1);
+    }
+    // Each group holds its own options and no others.
+    QAccessibleInterface* general2 =
+        QAccessible::queryAccessibleInterface(widget(k, k.optSpM[2]))->parent();
+    ASSERT_EQ(general2->childCount(), 2);
+    EXPECT_EQ(general2->child(0)->text(QAccessible::Name), "Human");
+    EXPECT_EQ(general2->child(1)->text(QAccessible::Name), "Computer");
+    EXPECT_TRUE(general2->child(1)->state().checked);
+
+    // A screen reader selects an option as a click does.
+    QAccessibleInterface* human = general2->child(0);
+    ASSERT_TRUE(human->actionInterface());
+    human->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    q.platform.processEvents();
+    EXPECT_EQ(k.optSpM[2].value, 1);
+    EXPECT_EQ(k.optSpC[2].value, 0);
+    EXPECT_FALSE(general2->child(1)->state().checked);
+}
+
+TEST_F(QtAccessibility, ACountryIsOneObjectAScreenReaderCanPress) {
+    dealBoard(kWorld);
+    disableOtherScenarioImages(q.session);
+    q.platform.showWindow(spiel, false);
+    q.platform.processEvents();
+    const std::vector<QAccessibleInterface*> top = readerChildren(q.platform.windowOf(spiel));
+
+    std::vector<QAccessibleInterface*> peru;
+    for (QAccessibleInterface* face : top)
+        if (face->text(QAccessible::Name) == "Peru: Corvin Malde, 5 armies") peru.push_back(face);
+    ASSERT_EQ(peru.size(), 1u) << "the army count is not read a second time";
+    QAccessibleInterface* country = peru.front();
+    EXPECT_EQ(country->object(), widget(spiel, spiel.img[11]));
+    EXPECT_EQ(country->role(), QAccessible::Button);
+    EXPECT_TRUE(country->state().focusable);
+    ASSERT_TRUE(country->actionInterface());
+    EXPECT_TRUE(country->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    g.clickedCountry = 0;
+    country->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.clickedCountry, 11);
+
+    // A country that takes no clicks offers nothing to press.
+    spiel.img[11].enabled = false;
+    q.platform.processEvents();
+    EXPECT_NE(country->role(), QAccessible::Button);
+    EXPECT_FALSE(country->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    g.clickedCountry = 0;
+    country->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.clickedCountry, 0);
+}
+
+TEST_F(QtAccessibility, TheQuestionIsReadBeforeTheMapAndThePanel) {
+    dealBoard(kWorld);
+    disableOtherScenarioImages(q.session);
+    g.currentPlayer = 1;
+    refreshStatusPanel(q.session);
+    showStatusPanel(q.session);
+    spiel.lblUeberschrift.caption = "Deployment of 5 new armies";
+    spiel.lblUeberschrift.visible = true;
+    spiel.lblEingabe.caption = "Please click a country !";
+    spiel.lblEingabe.visible = true;
+    spiel.ZahlArmeen.visible = true;
+    spiel.cmdOK.visible = true;
+    spiel.cmdJa.caption = "Attack !";
+    spiel.cmdJa.visible = true;
+    spiel.cmdNein.caption = "No attacks !";
+    spiel.cmdNein.visible = true;
+    q.platform.showWindow(spiel, false);
+    q.platform.processEvents();
+    const std::vector<QAccessibleInterface*> top = readerChildren(q.platform.windowOf(spiel));
+    auto at = [&](const Control& c) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(spiel, c));
+        return std::find(top.begin(), top.end(), face) - top.begin();
+    };
+    const Control* order[] = {&spiel.lblUeberschrift, &spiel.lblEingabe,   &spiel.ZahlArmeen,
+                              &spiel.cmdOK,           &spiel.cmdJa,        &spiel.cmdNein,
+                              &spiel.Karte,           &spiel.img[1],       &spiel.img[42],
+                              &spiel.LabelLaend,      &spiel.LabelKont[1], &spiel.lblArmKart};
+    for (const Control* c : order)
+        EXPECT_LT(at(*c), static_cast<std::ptrdiff_t>(top.size())) << spiel.nameOf(c) << " heard";
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        EXPECT_LT(at(*order[k - 1]), at(*order[k]))
+            << spiel.nameOf(order[k - 1]) << " before " << spiel.nameOf(order[k]);
 }
 
 TEST_F(QtAccessibility, ButtonsAndCountriesTakeTabSpaceAndEnter) {
