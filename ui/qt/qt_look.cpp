@@ -44,11 +44,12 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 QColor disabledTextOn(const QColor& back) {
     // From the middle grey towards black on a light ground, towards white on
-    // a dark one, until the text reads.
+    // a dark one, until the text reads, with some room for the slight tints
+    // a style gives the ground of group boxes and buttons.
     const bool light = relativeLuminance(back) > 0.18;
     for (int level = 128; level >= 0 && level <= 255; level += light ? -4 : 4) {
         const QColor grey(level, level, level);
-        if (contrastRatio(grey, back) >= 4.5) return grey;
+        if (contrastRatio(grey, back) >= 4.75) return grey;
     }
     return light ? QColor(Qt::black) : QColor(Qt::white);
 }
