@@ -5,63 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-#include "core/board.h"
-#include "core/map_data.h"
-#include "tests/qt/qt_app.h"
-#include "ui/qt/qt_platform.h"
+#include "tests/qt/qt_game.h"
 
 namespace velkor {
 namespace {
 
-class QtCountryClicks : public ::testing::Test {
+class QtCountryClicks : public test::QtGameTest {
   protected:
-    static void SetUpTestSuite() { test::ensureQApplication(); }
-
-    void SetUp() override {
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(VELKOR_DATA_DIR));
-    }
-    void TearDown() override {
-        q.platform.closeAllWindows();
-        q.platform.processEvents();
-        QDir::setCurrent(previous_);
-    }
-
-    // A fresh main window with a two-power game on the map, set up the way
-    // Main does it after the configuration.
+    // A fresh main window with a game on the map, set up the way Main does
+    // it after the configuration.
     QWidget* openGame(int scenario) {
         q.platform.closeAllWindows();
         q.platform.processEvents();
         spiel.reset();
-        g.settings.scenario = scenario;
-        g.settings.powersMinusOne = 1;
         spiel.Karte.caption = scenario == kEurope ? "02.gif" : "01.gif";
+        dealBoard(scenario);
         disableOtherScenarioImages(q.session);
-        loadCountryNames(g);
-        loadFlagPictures(q.session);
-        for (int c = 1; c <= kCountries; ++c) {
-            const int owner = c % 2 == 1 ? 1 : 2;
-            g.countryOwner[c] = static_cast<std::uint8_t>(owner);
-            g.armyTable[1][c] = static_cast<std::int16_t>(c);
-            g.armyTable[owner + 1][c] = 3;
-        }
-        drawBoard(q.session);
         q.platform.showWindow(spiel, false);
         q.platform.processEvents();
         QWidget* frame = q.platform.windowOf(spiel);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
         return frame;
     }
-
-    QtSession q;
-    GameState& g = q.session.g;
-    SpielModel& spiel = q.session.w.spiel;
-    QString previous_;
 };
 
 TEST_F(QtCountryClicks, AClickOnTheMiddleOfEveryCountryReachesThatCountry) {
@@ -71,7 +40,7 @@ TEST_F(QtCountryClicks, AClickOnTheMiddleOfEveryCountryReachesThatCountry) {
         ASSERT_NE(frame, nullptr);
         const int first = scenario == kEurope ? 43 : 1;
         for (int c = 1; c <= kCountries; ++c) {
-            QWidget* picture = q.platform.widgetOf(spiel, spiel.img[first + c - 1]);
+            QWidget* picture = widget(spiel, spiel.img[first + c - 1]);
             ASSERT_NE(picture, nullptr);
             const QPoint middle = picture->mapTo(frame, picture->rect().center());
             g.clickedCountry = 0;
@@ -93,14 +62,14 @@ TEST_F(QtCountryClicks, TheOtherMapsCountriesAreHiddenFromMouseAndScreenReader) 
         const int other = scenario == kEurope ? 1 : 43;
         for (int k = other; k < other + kCountries; ++k) {
             for (const Control* c : {&spiel.img[k], &spiel.z[k]}) {
-                QWidget* w = q.platform.widgetOf(spiel, *c);
+                QWidget* w = widget(spiel, *c);
                 EXPECT_TRUE(w->isHidden()) << spiel.nameOf(c);
                 EXPECT_EQ(client->indexOfChild(QAccessible::queryAccessibleInterface(w)), -1)
                     << spiel.nameOf(c);
             }
         }
         // The map itself reports nothing, even where no country lies.
-        QWidget* map = q.platform.widgetOf(spiel, spiel.Karte);
+        QWidget* map = widget(spiel, spiel.Karte);
         g.clickedCountry = 0;
         QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           map->mapTo(frame, QPoint(4, map->height() - 4)));

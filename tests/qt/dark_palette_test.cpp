@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
@@ -14,10 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
-#include "core/map_data.h"
-#include "tests/qt/qt_app.h"
-#include "ui/qt/qt_platform.h"
+#include "tests/qt/qt_game.h"
 
 namespace velkor {
 namespace {
@@ -47,21 +43,16 @@ QColor groundColour(const QImage& shot, QRect r, const QColor& text) {
     return QColor(best);
 }
 
-class QtDarkPalette : public ::testing::Test {
+class QtDarkPalette : public test::QtGameTest {
   protected:
-    static void SetUpTestSuite() { test::ensureQApplication(); }
-
     void SetUp() override {
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(VELKOR_DATA_DIR));
+        QtGameTest::SetUp();
         desktop_ = QApplication::palette();
         QApplication::setPalette(darkPalette());
     }
     void TearDown() override {
-        q.platform.closeAllWindows();
-        q.platform.processEvents();
+        QtGameTest::TearDown();
         QApplication::setPalette(desktop_);
-        QDir::setCurrent(previous_);
     }
 
     // Shows the window as it is now and measures every shown text the game
@@ -74,7 +65,7 @@ class QtDarkPalette : public ::testing::Test {
         const double scale = shot.devicePixelRatio();
         std::vector<std::string> found;
         for (const auto& [name, c] : m.controls) {
-            QWidget* w = q.platform.widgetOf(m, *c);
+            QWidget* w = widget(m, *c);
             if (!w || w->isHidden()) continue;
             QPalette::ColorRole role = QPalette::WindowText;
             switch (c->kind) {
@@ -115,7 +106,7 @@ class QtDarkPalette : public ::testing::Test {
     bool overAPicture(const WindowModel& m, const Control& c, QWidget* w) {
         for (const auto& [name, below] : m.controls) {
             if (below == &c) return false;
-            QWidget* b = q.platform.widgetOf(m, *below);
+            QWidget* b = widget(m, *below);
             if (below->kind == ControlKind::kImage && b && !b->isHidden() &&
                 b->geometry().contains(w->geometry().center()))
                 return true;
@@ -123,26 +114,21 @@ class QtDarkPalette : public ::testing::Test {
         return false;
     }
 
-    QtSession q;
-    GameState& g = q.session.g;
     Windows& w = q.session.w;
     QPalette desktop_;
-    QString previous_;
 };
 
 TEST_F(QtDarkPalette, TheMainWindowsTextsReadOnTheirGrounds) {
     SpielModel& s = w.spiel;
-    g.settings.scenario = kWorld;
-    loadCountryNames(g);
-    loadContinentNames(g);
-    loadFlagPictures(q.session);
-    for (int c = 1; c <= kCountries; ++c) {
-        g.countryOwner[c] = static_cast<std::uint8_t>(c <= 13 ? 1 : 2);
-        g.armyTable[1][c] = static_cast<std::int16_t>(c);
-        g.armyTable[g.countryOwner[c] + 1][c] = 2;
-    }
     s.Karte.caption = "01.gif";
-    drawBoard(q.session);
+    dealBoard(kWorld);
+    // General 1 holds South America too, so that its line is not greyed.
+    for (const int c : {10, 12}) {
+        g.armyTable[3][c] = 0;
+        g.armyTable[2][c] = 1;
+        g.countryOwner[c] = 1;
+        drawCountry(q.session, c);
+    }
     disableOtherScenarioImages(q.session);
     g.currentPlayer = 1;
 
@@ -186,31 +172,16 @@ TEST_F(QtDarkPalette, TheMainWindowsTextsReadOnTheirGrounds) {
 }
 
 TEST_F(QtDarkPalette, TheDialogsTextsReadOnTheirGrounds) {
-    g.cardsHeld[1][1] = 2;
-    g.currentPlayer = 1;
-    w.cards.open(g);
-    w.luftlande.setForm(LuftlandeForm::kOffer, "Airborne assault ?");
-    for (int k = 1; k <= 4; ++k) w.konfig.Sp[k].caption = "General " + std::to_string(k);
-    w.konfig.optScenWelt.value = w.konfig.optM2.value = 1;
+    dealBoard(kWorld);
+    fillDialogs();
     // Slots 3 and 4 do not play: their rows are greyed.
     for (Control* c : {&w.konfig.Sp[3], &w.konfig.optSpM[3], &w.konfig.optSpC[4]})
         c->enabled = false;
-    w.aussch.lblTitle.caption = "Capitulation";
-    w.spielstd.title = "Glory and honor to the conqueror of the world !";
-    const char* standing[] = {"", "Winner !", "Looser !", "inactive", "inactive"};
+    // The standings in their colours, the slots that did not play greyed.
     for (int r = 1; r <= 4; ++r) {
-        w.spielstd.lblSp[r].caption = std::to_string(r) + "         3  armies lost by  General";
-        w.spielstd.lblInfo[r].caption = standing[r];
         w.spielstd.lblInfo[r].foreColor = r == 1 ? colour::yellow : colour::red;
         w.spielstd.lblInfo[r].enabled = r <= 2;
     }
-    HallOfFame table = emptyHallOfFame();
-    table[1] = {"12", "13", "26", kComputer, "Corvin Malde   ", 1234, kHard, 3, 98765};
-    table[2] = {"12", "01", "26", 0, "Lord Hestwick  ", 17, kEasy, 1, 4321};
-    w.highscor.fill(table);
-    w.dateimanag.lblInfoText.caption = "Click the saved game you want to load.";
-    w.dateimanag.cmdAction.caption = "Load";
-    w.showdoc.open("Velkor\r\n\r\nThe rules of the game.");
 
     WindowModel* windows[] = {&w.konfig,     &w.flgwahl, &w.cards,    &w.luftlande,
                               &w.aussch,     &w.intro,   &w.spielstd, &w.highscor,
