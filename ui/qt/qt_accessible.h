@@ -16,7 +16,7 @@ namespace velkor::qt {
 // The client area of a window, the parent of every control's widget.
 class CanvasWidget : public QWidget {
   public:
-    CanvasWidget() = default;
+    explicit CanvasWidget(QWidget* parent) : QWidget(parent) {}
 
     // The controls as a screen reader meets them, each once: a frame's
     // options follow in `frameOptions`, not here.
@@ -35,17 +35,14 @@ class CanvasWidget : public QWidget {
 // button and can press it.
 class PictureWidget : public QLabel {
   public:
-    PictureWidget() = default;
+    explicit PictureWidget(QWidget* parent) : QLabel(parent) {}
 
     std::function<bool()> pressable;
     std::function<void()> press;
 };
 
 // Has Qt ask us first for the accessible side of these widgets; the first
-// call does it, later calls do nothing. Widgets of these kinds are built
-// without a parent and put on the canvas afterwards: Qt may ask for a
-// widget's accessible side while the widget is still being built, when it
-// does not yet know its own kind.
+// call does it, later calls do nothing.
 void installAccessibleFactory();
 
 }  // namespace velkor::qt

@@ -248,7 +248,7 @@ void QtWindow::build() {
     }
 
     installAccessibleFactory();
-    canvas_ = new CanvasWidget;
+    canvas_ = new CanvasWidget(frame_);
     canvas_->setObjectName("client");
     // Every control takes the designed colours from here, whatever the
     // desktop's palette; the ground is always painted.
@@ -271,7 +271,7 @@ void QtWindow::build() {
                 break;
             }
             case ControlKind::kImage: {
-                auto* l = new PictureWidget;
+                auto* l = new PictureWidget(canvas_);
                 l->pressable = [this, index] {
                     if (retired_) return false;
                     const Control& c = *controls_[index].model;
@@ -355,7 +355,7 @@ void QtWindow::build() {
             case ControlKind::kCheckBox: {
                 QAbstractButton* b = nullptr;
                 if (control->kind == ControlKind::kOptionButton) {
-                    auto* r = new QRadioButton;
+                    auto* r = new QRadioButton(canvas_);
                     // The model keeps the options of a group exclusive, so
                     // that a selection by the program and one by the user
                     // look alike.
@@ -375,7 +375,7 @@ void QtWindow::build() {
             case ControlKind::kFrame: {
                 // Drawn behind the controls inside it, which lie on the
                 // canvas beside it; it takes no clicks of its own.
-                w = new QGroupBox;
+                w = new QGroupBox(canvas_);
                 w->setAttribute(Qt::WA_TransparentForMouseEvents);
                 break;
             }
@@ -394,8 +394,6 @@ void QtWindow::build() {
                 w = new ShapeWidget(canvas_);
                 break;
         }
-        // Those built without a parent (see installAccessibleFactory).
-        if (!w->parentWidget()) w->setParent(canvas_);
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
     }
