@@ -587,8 +587,7 @@ std::optional<QColor> QtWindow::groundOf(const ControlSlot& s) const {
     const Control& c = *s.model;
     const QPalette::ColorRole ground = textRoles(c.kind).second;
     const bool ownGround = c.kind == ControlKind::kLabel || c.kind == ControlKind::kTextBox ||
-                           c.kind == ControlKind::kButton ||
-                           c.kind == ControlKind::kPictureButton;
+                           c.kind == ControlKind::kButton || c.kind == ControlKind::kPictureButton;
     if (ownGround && c.hasBackColor) return toColor(c.backColor);
     if (ground != QPalette::Window) return designedPalette().color(ground);
     // Otherwise the text stands on what lies beneath its middle: a shape
