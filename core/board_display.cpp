@@ -127,7 +127,6 @@ void showArmies(Session& s, int country) {
     // Owner and armies change together with the label, so a screen reader
     // hears the country as the map shows it.
     describeCountry(s.g, country, s.w.spiel.img[k].accessibleName);
-    s.w.spiel.z[k].accessibleName = s.w.spiel.img[k].accessibleName;
 }
 
 void drawCountry(Session& s, int country) {

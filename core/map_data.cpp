@@ -211,7 +211,14 @@ void loadContinentNames(GameState& g) {
 void disableOtherScenarioImages(Session& s) {
     const int first = s.g.settings.scenario == kWorld ? 43 : 1;
     if (s.g.settings.scenario != kWorld && s.g.settings.scenario != kEurope) return;
-    for (int k = first; k < first + 42; ++k) s.w.spiel.img[k].enabled = false;
+    // Hidden as well: the two maps' countries lie over one another, and an
+    // empty picture of the other map would still catch the clicks meant for
+    // the country beneath and be heard by a screen reader.
+    for (int k = first; k < first + 42; ++k) {
+        s.w.spiel.img[k].enabled = false;
+        s.w.spiel.img[k].visible = false;
+        s.w.spiel.z[k].visible = false;
+    }
 }
 
 }  // namespace velkor

@@ -203,6 +203,8 @@ void runReplay(Session& s) {
         w.Karte.caption = scenario == kEurope ? "02.gif" : "01.gif";
     }
     disableOtherScenarioImages(s);
+    // The countries' names, for what a screen reader hears of the map.
+    loadCountryNames(g);
 
     // 4. - 5.
     loadFlagPictures(s);

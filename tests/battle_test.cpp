@@ -300,7 +300,7 @@ TEST_F(Battles, DiceAndCountriesCarryNamesForScreenReaders) {
     std::sort(a.rbegin(), a.rend());
 
     EXPECT_EQ(w.img[11].accessibleName, "Peru: Alice, 4 armies");
-    EXPECT_EQ(w.z[11].accessibleName, "Peru: Alice, 4 armies");
+    EXPECT_TRUE(w.z[11].hiddenFromScreenReaders) << "the country's name says its armies";
     EXPECT_EQ(w.img[12].accessibleName, "Brazil: Bob, 1 army");
     bool sawDice = false, sawLosses = false;
     platform.onWait = [&](WaitKind kind) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/board.h"
+#include "core/map_data.h"
 #include "core/program.h"
 #include "files/files.h"
 #include "files/record_file.h"
@@ -133,6 +134,8 @@ TEST_F(Replay, SlideShowWithHeadingSoundsAndTheOwnerRule) {
     EXPECT_EQ(w.z[9].caption, "  0");
     EXPECT_EQ(g.countryOwner[8], 1);
     EXPECT_EQ(w.z[8].caption, "  5");
+    EXPECT_EQ(w.img[8].accessibleName, worldCountryName(8) + ": Ann, 5 armies")
+        << "a screen reader hears the country too";
     // The record's generals were only borrowed.
     EXPECT_EQ(g.settings.name[1], "Corvin Malde");
 }
@@ -203,6 +206,8 @@ TEST_F(Replay, TheResultOfATwoPowerGameInEurope) {
     EXPECT_EQ(d.lblSp[3].caption, "3 " + std::string(8, ' ') + " 0  armies lost by  Cid");
     EXPECT_EQ(count(p.log, "lblUeberschrift: Game record  November, 30  09:05 hrs"), 1);
     EXPECT_EQ(w.img[42 + 5].caption, g.flagPicture[2]) << "the Europe images show the board";
+    EXPECT_EQ(w.img[42 + 5].accessibleName, europeCountryName(5) + ": Ben, 1 army");
+    EXPECT_FALSE(w.img[5].visible) << "nor are the World's in the way";
 }
 
 // A damaged record: the player is told which file cannot be read, nothing is

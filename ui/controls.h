@@ -109,6 +109,9 @@ struct Control {
     // ("Peru: Corvin Malde, 5 armies"); screen readers announce it. Empty:
     // the caption of a text control says it well enough.
     std::string accessibleName;
+    // Screen readers skip the control: it only repeats what another one
+    // says, as a country's army count does, which the country's name holds.
+    bool hiddenFromScreenReaders = false;
 
     bool operator==(const Control&) const = default;
 };

@@ -146,7 +146,8 @@ void HighscorModel::fill(const HallOfFame& table) {
         // place and the column with each value.
         const std::string place = "Place " + std::to_string(k) + ", ";
         lblDate[k].accessibleName = place + "date: " + lblDate[k].caption;
-        lblComp[k].accessibleName = place + "played by the computer";
+        lblComp[k].accessibleName =
+            place + (p.kind == kComputer ? "played by the computer" : "played by a human");
         lblName[k].accessibleName = place + "general: " + trimmedRight(p.general);
         lblVerl[k].accessibleName = place + "casualties: " + lblVerl[k].caption;
         lblLev[k].accessibleName = place + "level: " + lblLev[k].caption;

@@ -119,6 +119,25 @@ SpielModel::SpielModel() {
 
     defaultButton = &cmdOK;
     menuFont = kSans;
+    // A screen reader hears what the window asks first (heading, prompt,
+    // number box, buttons) and then the map and the status panel.
+    readingOrder = {&lblUeberschrift, &lblEingabe, &ZahlArmeen, &cmdOK,     &cmdWeiter,
+                    &cmdJa,           &cmdNein,    &AmZug,      &lblSpAmZug};
+    for (int k = 1; k <= 4; ++k) readingOrder.push_back(&cmdFlg[k]);
+    for (int k = 1; k <= 4; ++k) {
+        readingOrder.push_back(&LSp[k]);
+        readingOrder.push_back(&lblSp[k]);
+    }
+    readingOrder.push_back(&Karte);
+    for (int k = 1; k <= 84; ++k) readingOrder.push_back(&img[k]);
+    readingOrder.insert(readingOrder.end(),
+                        {&lblLevel, &lblLevelAktiv, &LabelLaend, &lblLaender, &lblArmLaend});
+    // The panel line by line: a continent with its bonus.
+    for (int k = 1; k <= 6; ++k) {
+        readingOrder.push_back(&LabelKont[k]);
+        readingOrder.push_back(&Zahl[k]);
+    }
+    readingOrder.insert(readingOrder.end(), {&lblArmKont, &LabelKarten, &lblArmKart});
     // Each menu opens with Alt and a letter of its own; the commands keep
     // their captions free of marks and are reached with the arrow keys.
     menus = {
@@ -151,10 +170,11 @@ void SpielModel::reset() {
         img[k].clickable = true;
         img[k].stretch = true;
         z[k] = label(p.left + 15, p.top - 165, "", kArmyFont, colour::yellow, true);
+        // The country's name says its armies too.
+        z[k].hiddenFromScreenReaders = true;
         // Room for "country: general, armies", so that moving armies does
         // not touch the heap.
         img[k].accessibleName.reserve(kCountryNameRoom);
-        z[k].accessibleName.reserve(kCountryNameRoom);
     }
 
     AmZug = image(120, 120, 285, 285, true, false);

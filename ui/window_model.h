@@ -59,6 +59,10 @@ struct WindowModel {
 
     // Controls in creation order; later ones lie on top of earlier ones.
     std::vector<std::pair<std::string, Control*>> controls;
+    // The order in which a screen reader reads the controls, when it is not
+    // the order in which they lie on one another; controls left out follow
+    // in creation order.
+    std::vector<const Control*> readingOrder;
     std::vector<Menu> menus;
     // The menu bar's font: the window's own, so that the bar keeps the width
     // it was laid out for whatever font the desktop uses.

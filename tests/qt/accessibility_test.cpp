@@ -15,13 +15,14 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/board.h"
 #include "core/map_data.h"
-#include "tests/qt/qt_app.h"
-#include "ui/qt/qt_platform.h"
+#include "tests/qt/qt_game.h"
 
 namespace velkor {
 namespace {
@@ -31,38 +32,8 @@ QString accessibleName(QWidget* w) {
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-class QtAccessibility : public ::testing::Test {
+class QtAccessibility : public test::QtGameTest {
   protected:
-    static void SetUpTestSuite() { test::ensureQApplication(); }
-
-    void SetUp() override {
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(VELKOR_DATA_DIR));
-    }
-    void TearDown() override {
-        q.platform.closeAllWindows();
-        q.platform.processEvents();
-        QDir::setCurrent(previous_);
-    }
-
-    // A two-power game on the given map, every country dealt and drawn.
-    void dealBoard(int scenario) {
-        g.settings.scenario = scenario;
-        g.settings.powersMinusOne = 1;
-        loadCountryNames(g);
-        loadContinentNames(g);
-        loadFlagPictures(q.session);
-        for (int c = 1; c <= kCountries; ++c) {
-            const int owner = c % 2 == 1 ? 1 : 2;
-            g.countryOwner[c] = static_cast<std::uint8_t>(owner);
-            g.armyTable[1][c] = static_cast<std::int16_t>(c);
-            g.armyTable[owner + 1][c] = static_cast<std::int16_t>(c == 11 ? 5 : 1);
-        }
-        drawBoard(q.session);
-    }
-
-    QWidget* widget(const WindowModel& m, const Control& c) { return q.platform.widgetOf(m, c); }
-
     // Every control a person would perceive: shown, and with something to
     // show (a text or a picture). Lines and the frames behind a group of
     // controls only decorate.
@@ -81,10 +52,13 @@ class QtAccessibility : public ::testing::Test {
         return unnamed;
     }
 
-    QtSession q;
-    GameState& g = q.session.g;
-    SpielModel& spiel = q.session.w.spiel;
-    QString previous_;
+    // The two answers of the attack question.
+    void showQuestion() {
+        spiel.cmdJa.caption = "Attack !";
+        spiel.cmdJa.visible = true;
+        spiel.cmdNein.caption = "No attacks !";
+        spiel.cmdNein.visible = true;
+    }
 };
 
 TEST_F(QtAccessibility, CountriesFlagsAndMapAreNamedForAScreenReader) {
@@ -120,46 +94,12 @@ TEST_F(QtAccessibility, CountriesFlagsAndMapAreNamedForAScreenReader) {
 
 TEST_F(QtAccessibility, EveryShownControlOfTheDialogsHasAName) {
     dealBoard(kWorld);
-    g.currentPlayer = 1;
-    g.cardsHeld[1][1] = 2;
     struct Case {
         WindowModel* window;
         std::string what;
     };
     Windows& w = q.session.w;
-    w.cards.open(g);
-    w.luftlande.setForm(LuftlandeForm::kOffer, "Text");
-    for (int k = 1; k <= 4; ++k) {
-        w.konfig.cmdFlg[k].caption = g.flagPicture[1];
-        w.konfig.Sp[k].caption = "General";
-        w.flgwahl.cmdFlg[k].caption = flagFile(1, k, kWorld);
-    }
-    w.aussch.lblTitle.caption = "Capitulation";
-    // The situation report as the end of a two-power game fills it.
-    w.spielstd.title = "Glory and honor to the conqueror of the world !";
-    const char* standing[] = {"", "Winner !", "Looser !"};
-    for (int r = 1; r <= 2; ++r) {
-        w.spielstd.LSp[r].caption = g.flagPicture[r];
-        w.spielstd.LSp[r].accessibleName = playerFlagDescription(g, r);
-        w.spielstd.lblSp[r].caption =
-            std::to_string(r) + "         3  armies lost by  " + g.settings.name[r];
-        w.spielstd.lblInfo[r].caption = standing[r];
-        w.spielstd.lblInfo[r].accessibleName =
-            "Standing of " + g.settings.name[r] + ": " + standing[r];
-    }
-    for (int r = 3; r <= 4; ++r) {
-        w.spielstd.lblSp[r].caption = std::to_string(r) + "         0  armies lost by  ";
-        w.spielstd.lblInfo[r].caption = "inactive";
-        w.spielstd.LSp[r].visible = false;
-    }
-    HallOfFame table = emptyHallOfFame();
-    table[1] = {"12", "13", "26", kComputer, "Corvin Malde   ", 1234, kHard, 3, 98765};
-    table[2] = {"12", "01", "26", 0, "Lord Hestwick  ", 17, kEasy, 1, 4321};
-    w.highscor.fill(table);
-    w.dateimanag.lblInfoText.caption = "Click the saved game you want to load.";
-    w.dateimanag.cmdAction.caption = "Load";
-    w.dateimanag.ListView.items = {"12/13/2026  14:32:05", "12/13/2026  14:40:51"};
-    w.showdoc.open("Velkor\r\n\r\nThe rules of the game.");
+    fillDialogs();
     const Case cases[] = {
         {&w.konfig, "configuration"},
         {&w.flgwahl, "flag choice"},
@@ -188,14 +128,141 @@ TEST_F(QtAccessibility, EveryShownControlOfTheDialogsHasAName) {
               "Place 1, general: Corvin Malde");
     EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblSco[2])).toStdString(),
               "Place 2, score: " + numberText(4321));
+    // Each place says who played it, though only the computer's shows a word.
+    EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblComp[1])),
+              "Place 1, played by the computer");
+    EXPECT_EQ(accessibleName(widget(w.highscor, w.highscor.lblComp[2])),
+              "Place 2, played by a human");
+}
+
+// What a screen reader lists at the top of the client area, in its order.
+std::vector<QAccessibleInterface*> readerChildren(QWidget* frame) {
+    std::vector<QAccessibleInterface*> list;
+    QAccessibleInterface* client =
+        QAccessible::queryAccessibleInterface(frame->findChild<QWidget*>("client"));
+    for (int i = 0; client && i < client->childCount(); ++i) list.push_back(client->child(i));
+    return list;
+}
+
+TEST_F(QtAccessibility, OptionsAreRadioButtonsInNamedGroups) {
+    KonfigModel& k = q.session.w.konfig;
+    k.optSpC[2].value = 1;
+    q.platform.showWindow(k, false);
+    q.platform.processEvents();
+    const std::vector<QAccessibleInterface*> top = readerChildren(q.platform.windowOf(k));
+
+    struct Case {
+        const Control* option;
+        QString group;
+    };
+    const Case cases[] = {
+        {&k.optScenEur, "Scenario (I)"},
+        {&k.optM3, "Scenario (II)"},
+        {&k.optLevS, "Level"},
+        {&k.optSpM[1], "General 1 is played by"},
+        {&k.optSpC[2], "General 2 is played by"},
+        {&k.optSpC[4], "General 4 is played by"},
+        {&k.optAusgLgm, "Start situation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(k.nameOf(c.option));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(k, *c.option));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::RadioButton);
+        EXPECT_EQ(face->state().checked, c.option->value == 1);
+        QAccessibleInterface* group = face->parent();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->role(), QAccessible::Grouping);
+        EXPECT_EQ(group->text(QAccessible::Name), c.group);
+        EXPECT_GE(group->indexOfChild(face), 0);
+        EXPECT_EQ(std::count(top.begin(), top.end(), face), 0) << "heard once, in its group";
+        EXPECT_EQ(std::count(top.begin(), top.end(), group), 1);
+    }
+    // Each group holds its own options and no others.
+    QAccessibleInterface* general2 =
+        QAccessible::queryAccessibleInterface(widget(k, k.optSpM[2]))->parent();
+    ASSERT_EQ(general2->childCount(), 2);
+    EXPECT_EQ(general2->child(0)->text(QAccessible::Name), "Human");
+    EXPECT_EQ(general2->child(1)->text(QAccessible::Name), "Computer");
+    EXPECT_TRUE(general2->child(1)->state().checked);
+
+    // A screen reader selects an option as a click does.
+    QAccessibleInterface* human = general2->child(0);
+    ASSERT_TRUE(human->actionInterface());
+    human->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    q.platform.processEvents();
+    EXPECT_EQ(k.optSpM[2].value, 1);
+    EXPECT_EQ(k.optSpC[2].value, 0);
+    EXPECT_FALSE(general2->child(1)->state().checked);
+}
+
+TEST_F(QtAccessibility, ACountryIsOneObjectAScreenReaderCanPress) {
+    dealBoard(kWorld);
+    disableOtherScenarioImages(q.session);
+    q.platform.showWindow(spiel, false);
+    q.platform.processEvents();
+    const std::vector<QAccessibleInterface*> top = readerChildren(q.platform.windowOf(spiel));
+
+    std::vector<QAccessibleInterface*> peru;
+    for (QAccessibleInterface* face : top)
+        if (face->text(QAccessible::Name) == "Peru: Corvin Malde, 5 armies") peru.push_back(face);
+    ASSERT_EQ(peru.size(), 1u) << "the army count is not read a second time";
+    QAccessibleInterface* country = peru.front();
+    EXPECT_EQ(country->object(), widget(spiel, spiel.img[11]));
+    EXPECT_EQ(country->role(), QAccessible::Button);
+    EXPECT_TRUE(country->state().focusable);
+    ASSERT_TRUE(country->actionInterface());
+    EXPECT_TRUE(country->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    g.clickedCountry = 0;
+    country->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.clickedCountry, 11);
+
+    // A country that takes no clicks offers nothing to press.
+    spiel.img[11].enabled = false;
+    q.platform.processEvents();
+    EXPECT_NE(country->role(), QAccessible::Button);
+    EXPECT_FALSE(country->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    g.clickedCountry = 0;
+    country->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.clickedCountry, 0);
+}
+
+TEST_F(QtAccessibility, TheQuestionIsReadBeforeTheMapAndThePanel) {
+    dealBoard(kWorld);
+    disableOtherScenarioImages(q.session);
+    g.currentPlayer = 1;
+    refreshStatusPanel(q.session);
+    showStatusPanel(q.session);
+    spiel.lblUeberschrift.caption = "Deployment of 5 new armies";
+    spiel.lblUeberschrift.visible = true;
+    spiel.lblEingabe.caption = "Please click a country !";
+    spiel.lblEingabe.visible = true;
+    spiel.ZahlArmeen.visible = true;
+    spiel.cmdOK.visible = true;
+    showQuestion();
+    q.platform.showWindow(spiel, false);
+    q.platform.processEvents();
+    const std::vector<QAccessibleInterface*> top = readerChildren(q.platform.windowOf(spiel));
+    auto at = [&](const Control& c) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(spiel, c));
+        return std::find(top.begin(), top.end(), face) - top.begin();
+    };
+    const Control* order[] = {&spiel.lblUeberschrift, &spiel.lblEingabe,   &spiel.ZahlArmeen,
+                              &spiel.cmdOK,           &spiel.cmdJa,        &spiel.cmdNein,
+                              &spiel.Karte,           &spiel.img[1],       &spiel.img[42],
+                              &spiel.LabelLaend,      &spiel.LabelKont[1], &spiel.lblArmKart};
+    for (const Control* c : order)
+        EXPECT_LT(at(*c), static_cast<std::ptrdiff_t>(top.size())) << spiel.nameOf(c) << " heard";
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        EXPECT_LT(at(*order[k - 1]), at(*order[k]))
+            << spiel.nameOf(order[k - 1]) << " before " << spiel.nameOf(order[k]);
 }
 
 TEST_F(QtAccessibility, ButtonsAndCountriesTakeTabSpaceAndEnter) {
     dealBoard(kWorld);
-    spiel.cmdJa.caption = "Attack !";
-    spiel.cmdJa.visible = true;
-    spiel.cmdNein.caption = "No attacks !";
-    spiel.cmdNein.visible = true;
+    showQuestion();
     q.platform.showWindow(spiel, false);
     q.platform.processEvents();
     QWidget* frame = q.platform.windowOf(spiel);

@@ -136,10 +136,14 @@ TEST_F(QtReportWindows, HallOfFame) {
         EXPECT_EQ(label(d, d.lbl[10])->text(), "10");
         EXPECT_EQ(label(d, d.lblUeschr[5])->text(), "Opponents");
 
-        // Names and scores yellow, casualties red, "Computer" cyan.
+        // Names and scores yellow, casualties red, "Computer" cyan. Pure
+        // red does not read on the navy ground; it is drawn a lighter red.
         EXPECT_EQ(textColour(name), QColor(255, 255, 0));
         EXPECT_EQ(textColour(label(d, d.lblSco[1])), QColor(255, 255, 0));
-        EXPECT_EQ(textColour(label(d, d.lblVerl[1])), QColor(255, 0, 0));
+        const QColor casualties = textColour(label(d, d.lblVerl[1]));
+        EXPECT_EQ(casualties.red(), 255);
+        EXPECT_EQ(casualties.green(), casualties.blue());
+        EXPECT_GE(qt::contrastRatio(casualties, QColor(0, 0, 128)), 4.5);
         EXPECT_EQ(textColour(label(d, d.lblComp[1])), QColor(0, 255, 255));
 
         // Rows 240 twips apart; right-aligned columns end where they should.

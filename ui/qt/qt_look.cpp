@@ -44,17 +44,64 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 QColor disabledTextOn(const QColor& back) {
     // From the middle grey towards black on a light ground, towards white on
-    // a dark one, until the text reads.
+    // a dark one, until the text reads, with some room for the slight tints
+    // a style gives the ground of group boxes and buttons.
     const bool light = relativeLuminance(back) > 0.18;
     for (int level = 128; level >= 0 && level <= 255; level += light ? -4 : 4) {
         const QColor grey(level, level, level);
-        if (contrastRatio(grey, back) >= 4.5) return grey;
+        if (contrastRatio(grey, back) >= 4.75) return grey;
     }
     return light ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+QColor readableOn(const QColor& text, const QColor& back) {
+    if (contrastRatio(text, back) >= 4.5) return text;
+    const QColor end = relativeLuminance(back) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    // Mixed towards black or white in small steps, so that the hue stays.
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed =
+            QColor::fromRgbF(float(text.redF() + (end.redF() - text.redF()) * t),
+                             float(text.greenF() + (end.greenF() - text.greenF()) * t),
+                             float(text.blueF() + (end.blueF() - text.blueF()) * t));
+        if (contrastRatio(mixed, back) >= 4.5) return mixed;
+    }
+    return end;
+}
+
+namespace {
+
+QPalette makeDesignedPalette() {
+    const QColor face(240, 240, 240);
+    QPalette p(QColor(Qt::black), face, QColor(Qt::white), QColor(160, 160, 160),
+               QColor(200, 200, 200), QColor(Qt::black), QColor(Qt::white), QColor(Qt::white),
+               face);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    p.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    p.setColor(QPalette::Highlight, toColor(colour::highlight));
+    p.setColor(QPalette::HighlightedText, toColor(colour::highlightText));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    p.setColor(QPalette::Link, QColor(0, 0, 238));
+    p.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    // Greyed texts, readable on the grounds they stand on.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role,
+                   disabledTextOn(role == QPalette::Text ? QColor(Qt::white) : face));
+    return p;
+}
+
+}  // namespace
+
+const QPalette& designedPalette() {
+    static const QPalette palette = makeDesignedPalette();
+    return palette;
+}
+
 QColor toTextColor(Rgb c) {
-    if (c == colour::buttonFace) return QGuiApplication::palette().color(QPalette::Button);
+    if (c == colour::buttonFace) return designedPalette().color(QPalette::Button);
     return toColor(c);
 }
 

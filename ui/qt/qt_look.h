@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -22,8 +23,14 @@ int toPixels(int twips);
 QRect toPixelRect(int left, int top, int width, int height);
 
 QColor toColor(Rgb c);
-// A text colour: colour::buttonFace stands for the palette's button colour.
+// A text colour: colour::buttonFace stands for the designed button colour.
 QColor toTextColor(Rgb c);
+
+// The light colours the windows were designed in: grounds, texts, edges and
+// selections. The client areas take them whatever the desktop's palette, so
+// that every colour the game gives a text stands on the ground it was meant
+// for; the menu bar and message boxes keep the desktop's own.
+const QPalette& designedPalette();
 
 // The contrast ratio of two colours as the web's accessibility guidelines
 // define it: 1 (equal) to 21 (black on white); 4.5 reads well.
@@ -31,6 +38,10 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The grey of a disabled text on `back`: still greyed, but readable (a
 // contrast of 4.5 at least), unlike the toolkit's light grey on cyan.
 QColor disabledTextOn(const QColor& back);
+// `text` itself when it reads on `back` (a contrast of 4.5 at least), else
+// the nearest shade of it that does: darker on a light ground, lighter on a
+// dark one. Pure red, for one, reaches no more than 4.0 even on white.
+QColor readableOn(const QColor& text, const QColor& back);
 
 // Model texts are UTF-8; a text that is not valid UTF-8 came straight from a
 // file in the Windows-1252 code page and is read as such.

@@ -26,10 +26,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "core/session.h"
 #include "ui/events.h"
 #include "ui/qt/window_icon.h"
+#include "ui/qt/qt_accessible.h"
 
 namespace velkor::qt {
 
@@ -126,12 +130,30 @@ QString captionText(const std::string& s) {
 
 // Only the active and inactive groups get our colour, so that a disabled
 // control still shows the toolkit's greyed text.
-void setTextColor(QWidget* w, QPalette::ColorRole role, Rgb fore) {
+void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
     QPalette p = w->palette();
-    const QColor color = toTextColor(fore);
     p.setColor(QPalette::Active, role, color);
     p.setColor(QPalette::Inactive, role, color);
     w->setPalette(p);
+}
+
+// The palette roles of a control's text and of the ground beneath it.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> textRoles(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::kButton:
+        case ControlKind::kPictureButton:
+            return {QPalette::ButtonText, QPalette::Button};
+        case ControlKind::kTextBox:
+            return {QPalette::Text, QPalette::Base};
+        default:
+            return {QPalette::WindowText, QPalette::Window};
+    }
+}
+
+// Whether the game gives the control's text a colour of its own.
+bool hasTextColor(ControlKind kind) {
+    return kind != ControlKind::kImage && kind != ControlKind::kLine &&
+           kind != ControlKind::kListView && kind != ControlKind::kShape;
 }
 
 // Greyed text stays greyed but readable on the ground it stands on (the
@@ -148,9 +170,11 @@ void readableWhenDisabled(QWidget* w) {
     w->setPalette(p);
 }
 
+// Without a colour of its own a ground takes the designed one, never the
+// desktop's: the texts on it were coloured for that.
 void setBackColor(QWidget* w, QPalette::ColorRole role, bool has, Rgb back) {
     QPalette p = w->palette();
-    p.setColor(role, has ? toColor(back) : QApplication::palette().color(role));
+    p.setColor(role, has ? toColor(back) : designedPalette().color(role));
     w->setPalette(p);
 }
 
@@ -241,8 +265,13 @@ void QtWindow::build() {
         }
     }
 
-    canvas_ = new QWidget(frame_);
+    installAccessibleFactory();
+    canvas_ = new CanvasWidget(frame_);
     canvas_->setObjectName("client");
+    // Every control takes the designed colours from here, whatever the
+    // desktop's palette; the ground is always painted.
+    canvas_->setPalette(designedPalette());
+    canvas_->setAutoFillBackground(true);
     layout->addWidget(canvas_);
 
     controls_.reserve(model_.controls.size());
@@ -260,7 +289,16 @@ void QtWindow::build() {
                 break;
             }
             case ControlKind::kImage: {
-                auto* l = new QLabel(canvas_);
+                auto* l = new PictureWidget(canvas_);
+                l->pressable = [this, index] {
+                    if (retired_) return false;
+                    const Control& c = *controls_[index].model;
+                    return c.visible && c.enabled && c.clickable;
+                };
+                // A screen reader's press is a click.
+                l->press = [this, index] {
+                    if (!retired_) press(controls_[index]);
+                };
                 l->installEventFilter(frame_);
                 // Qt leaves a widget without focus out of the tab order;
                 // render() takes focus away again from pictures that take
@@ -378,6 +416,39 @@ void QtWindow::build() {
         controls_.push_back({control, w, Control{}, true});
     }
     setTabOrder();
+    setReadingOrder();
+}
+
+void QtWindow::setReadingOrder() {
+    std::vector<const ControlSlot*> order;
+    for (const Control* c : model_.readingOrder)
+        if (const ControlSlot* s = slotOf(c)) order.push_back(s);
+    for (const ControlSlot& s : controls_)
+        if (std::find(order.begin(), order.end(), &s) == order.end()) order.push_back(&s);
+
+    // An option lies in the frame around it and is read with the frame's
+    // name ("General 1 is played by"). Frames do not move.
+    auto inside = [](const Control& c, const Control& frame) {
+        const int x = c.left + c.width / 2, y = c.top + c.height / 2;
+        return x >= frame.left && x < frame.left + frame.width && y >= frame.top &&
+               y < frame.top + frame.height;
+    };
+    for (const ControlSlot* s : order) {
+        const ControlKind kind = s->model->kind;
+        // Lines and shapes only decorate.
+        if (kind == ControlKind::kLine || kind == ControlKind::kShape) continue;
+        if (kind == ControlKind::kOptionButton) {
+            const ControlSlot* frame = nullptr;
+            for (const ControlSlot* f : order)
+                if (f->model->kind == ControlKind::kFrame && inside(*s->model, *f->model))
+                    frame = f;
+            if (frame) {
+                canvas_->frameOptions[frame->widget].push_back(s->widget);
+                continue;
+            }
+        }
+        canvas_->readingOrder.push_back(s->widget);
+    }
 }
 
 void QtWindow::setTabOrder() {
@@ -418,10 +489,8 @@ void QtWindow::renderFrame() {
     if (all || look.title != old.title) frame_->setWindowTitle(toText(look.title));
     if (all || look.clientWidth != old.clientWidth || look.clientHeight != old.clientHeight)
         canvas_->setFixedSize(toPixels(look.clientWidth), toPixels(look.clientHeight));
-    if (all || look.hasBackColor != old.hasBackColor || look.backColor != old.backColor) {
-        canvas_->setAutoFillBackground(look.hasBackColor);
+    if (all || look.hasBackColor != old.hasBackColor || look.backColor != old.backColor)
         setBackColor(canvas_, QPalette::Window, look.hasBackColor, look.backColor);
-    }
     if (all || look.icon != old.icon) {
         const QPixmap& picture = context_.pictures.get(look.icon);
         const bool main = model_.id == WindowId::kSpiel;
@@ -507,8 +576,16 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
     }
     if (s.fresh || c.foreColor != s.applied.foreColor || c.hasBackColor != s.applied.hasBackColor ||
-        c.backColor != s.applied.backColor)
+        c.backColor != s.applied.backColor) {
+        if (hasTextColor(c.kind)) applyTextColor(s);
         readableWhenDisabled(s.widget);
+    }
+    if (s.fresh || c.hiddenFromScreenReaders != s.applied.hiddenFromScreenReaders) {
+        if (c.hiddenFromScreenReaders)
+            canvas_->silent.insert(s.widget);
+        else
+            canvas_->silent.erase(s.widget);
+    }
     // A disabled picture keeps its look; the image just stops reporting clicks.
     if (c.kind != ControlKind::kImage && (s.fresh || c.enabled != s.applied.enabled))
         s.widget->setEnabled(c.enabled);
@@ -529,6 +606,37 @@ void QtWindow::renderControl(ControlSlot& s) {
     }
     s.applied = c;
     s.fresh = false;
+}
+
+std::optional<QColor> QtWindow::groundOf(const ControlSlot& s) const {
+    const Control& c = *s.model;
+    const QPalette::ColorRole ground = textRoles(c.kind).second;
+    const bool ownGround = c.kind == ControlKind::kLabel || c.kind == ControlKind::kTextBox ||
+                           c.kind == ControlKind::kButton || c.kind == ControlKind::kPictureButton;
+    if (ownGround && c.hasBackColor) return toColor(c.backColor);
+    if (ground != QPalette::Window) return designedPalette().color(ground);
+    // Otherwise the text stands on what lies beneath its middle: a shape
+    // or a coloured label, or a picture, whose colours are its own (the
+    // map's are made to set off the texts on it).
+    const QPoint middle = s.widget->geometry().center();
+    for (auto it = std::make_reverse_iterator(controls_.begin() + (&s - controls_.data()));
+         it != controls_.rend(); ++it) {
+        const Control& below = *it->model;
+        if (!it->widget->geometry().contains(middle)) continue;
+        if (below.kind == ControlKind::kImage) return std::nullopt;
+        if ((below.kind == ControlKind::kShape || below.kind == ControlKind::kLabel) &&
+            below.hasBackColor)
+            return toColor(below.backColor);
+    }
+    return model_.hasBackColor ? toColor(model_.backColor)
+                               : designedPalette().color(QPalette::Window);
+}
+
+void QtWindow::applyTextColor(ControlSlot& s) {
+    const QColor colour = toTextColor(s.model->foreColor);
+    const std::optional<QColor> ground = groundOf(s);
+    setTextColor(s.widget, textRoles(s.model->kind).first,
+                 ground ? readableOn(colour, *ground) : colour);
 }
 
 void QtWindow::applyLabel(ControlSlot& s) {
@@ -564,7 +672,6 @@ void QtWindow::applyLabel(ControlSlot& s) {
         // A right-aligned label sized to its text hangs from the other edge.
         resize = resize || c.autoSize;
     }
-    if (all || c.foreColor != old.foreColor) setTextColor(l, QPalette::WindowText, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor) {
         l->setAutoFillBackground(c.hasBackColor);
         setBackColor(l, QPalette::Window, c.hasBackColor, c.backColor);
@@ -645,7 +752,6 @@ void QtWindow::applyButton(ControlSlot& s) {
         b->setIconSize(size);
     }
     if (all || c.font != old.font) b->setFont(toFont(c.font, canvas_->font()));
-    if (all || c.foreColor != old.foreColor) setTextColor(b, QPalette::ButtonText, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
         setBackColor(b, QPalette::Button, c.hasBackColor, c.backColor);
     if (all || sized || c.left != old.left || c.top != old.top)
@@ -666,7 +772,6 @@ void QtWindow::applyTextBox(ControlSlot& s) {
     if (all || c.maxLength != old.maxLength) e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
     if (all || c.font != old.font) e->setFont(toFont(c.font, canvas_->font()));
     if (all || c.align != old.align) e->setAlignment(toAlignment(c.align) | Qt::AlignVCenter);
-    if (all || c.foreColor != old.foreColor) setTextColor(e, QPalette::Text, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
         setBackColor(e, QPalette::Base, c.hasBackColor, c.backColor);
     place(e, c, old, all);
@@ -695,7 +800,6 @@ void QtWindow::applyTextArea(ControlSlot& s) {
         e->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                           : Qt::ScrollBarAlwaysOff);
     if (all || c.font != old.font) e->setFont(toFont(c.font, canvas_->font()));
-    if (all || c.foreColor != old.foreColor) setTextColor(e, QPalette::Text, c.foreColor);
     if (all || c.hasBackColor != old.hasBackColor || c.backColor != old.backColor)
         setBackColor(e, QPalette::Base, c.hasBackColor, c.backColor);
     place(e, c, old, all);
@@ -742,7 +846,6 @@ void QtWindow::applyChoice(ControlSlot& s) {
     // The widget may have been flipped by a click the model refused.
     if (b->isChecked() != (c.value == 1)) b->setChecked(c.value == 1);
     if (all || c.font != old.font) b->setFont(toFont(c.font, canvas_->font()));
-    if (all || c.foreColor != old.foreColor) setTextColor(b, QPalette::WindowText, c.foreColor);
     place(b, c, old, all);
 }
 
@@ -753,7 +856,6 @@ void QtWindow::applyFrame(ControlSlot& s) {
     auto* g = static_cast<QGroupBox*>(s.widget);
     if (all || c.caption != old.caption) g->setTitle(captionText(c.caption));
     if (all || c.font != old.font) g->setFont(toFont(c.font, canvas_->font()));
-    if (all || c.foreColor != old.foreColor) setTextColor(g, QPalette::WindowText, c.foreColor);
     place(g, c, old, all);
 }
 

@@ -4,8 +4,10 @@
 // User actions go back to the logic only through the handlers of ui/events.h.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/qt/qt_look.h"
@@ -25,6 +27,7 @@ struct Session;
 
 namespace velkor::qt {
 
+class CanvasWidget;
 class FrameWidget;
 
 // Shared by all windows of one platform.
@@ -85,6 +88,7 @@ class QtWindow {
 
     void build();
     void setTabOrder();
+    void setReadingOrder();
     void renderFrame();
     void renderControl(ControlSlot& s);
     void renderMenu(MenuSlot& s);
@@ -98,6 +102,10 @@ class QtWindow {
     void applyList(ControlSlot& s);
     void applyShape(ControlSlot& s);
     void applyTextArea(ControlSlot& s);
+    // The control's text colour, made to read on the ground it stands on.
+    void applyTextColor(ControlSlot& s);
+    // The colour the control's text stands on; none when that is a picture.
+    std::optional<QColor> groundOf(const ControlSlot& s) const;
     ControlSlot* slotOf(const QObject* widget);
     ControlSlot* slotOf(const Control* c);
     // Reports a click on a control, when it can be clicked at all.
@@ -109,8 +117,8 @@ class QtWindow {
 
     WindowContext& context_;
     WindowModel& model_;
-    FrameWidget* frame_ = nullptr;  // owns every other widget
-    QWidget* canvas_ = nullptr;     // the client area
+    FrameWidget* frame_ = nullptr;    // owns every other widget
+    CanvasWidget* canvas_ = nullptr;  // the client area
     QMenuBar* menuBar_ = nullptr;
     std::vector<ControlSlot> controls_;
     std::vector<MenuSlot> menus_;
