@@ -47,6 +47,7 @@ enum class ControlKind {
     kListView,  // a list of text items, one or several of them selected
     kShape,     // a filled rectangle in backColor, drawn behind what lies on it;
                 // with `border`, edged in foreColor
+    kVectorPicture,  // an SVG document in `caption`, drawn sharp at any scale
 };
 
 struct Font {
@@ -109,6 +110,8 @@ struct Control {
     // ("Peru: Corvin Malde, 5 armies"); screen readers announce it. Empty:
     // the caption of a text control says it well enough.
     std::string accessibleName;
+    // Vector pictures: the picture in words, read after the name.
+    std::string accessibleDescription;
 
     bool operator==(const Control&) const = default;
 };
