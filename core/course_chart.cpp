@@ -116,7 +116,8 @@ std::string courseChartSvg(const CourseChart& chart) {
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
         << height << "\" viewBox=\"0 0 " << kWidth << ' ' << height
         << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
+        // The ground in numbers: Qt SVG reads no percentages.
+        << "<rect width=\"" << kWidth << "\" height=\"" << height << "\" fill=\"white\"/>\n"
         << "<text x=\"" << kLeft << "\" y=\"24\" font-size=\"15\" font-weight=\"bold\">"
         << xmlText(chart.heading) << "</text>\n";
 
