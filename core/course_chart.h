@@ -13,12 +13,12 @@
 namespace velkor {
 
 struct CourseChart {
-    std::string heading;             // the picture's first line
+    std::string heading;               // the picture's first line
     std::string startLabel = "Start";  // the first point on the round axis
     int powers = 2;
     Table<std::string, kPlayers> name;
     Table<std::string, kPlayers> flagPicture;  // "08.gif" .. "27.gif"
-    std::string winner;  // the winner's name; empty while the game goes on
+    std::string winner;                        // the winner's name; empty while the game goes on
     // The first point is the start, each further one the end of a round.
     std::vector<CoursePoint> points;
 };

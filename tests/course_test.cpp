@@ -20,8 +20,10 @@ CourseChart threePowers() {
     chart.name = {"", "Ann", "Ben", "Cid & co", ""};
     chart.flagPicture = {"", "08.gif", "13.gif", "18.gif", ""};
     chart.winner = "Cid & co";
-    const std::int64_t countries[5][4] = {{14, 14, 14}, {20, 1, 21}, {20, 0, 22}, {1, 0, 41}, {0, 0, 42}};
-    const std::int64_t armies[5][4] = {{30, 30, 30}, {40, 1, 60}, {35, 0, 80}, {1, 0, 150}, {0, 0, 151}};
+    const std::int64_t countries[5][3] = {
+        {14, 14, 14}, {20, 1, 21}, {20, 0, 22}, {1, 0, 41}, {0, 0, 42}};
+    const std::int64_t armies[5][3] = {
+        {30, 30, 30}, {40, 1, 60}, {35, 0, 80}, {1, 0, 150}, {0, 0, 151}};
     for (int n = 0; n < 5; ++n) {
         CoursePoint point;
         for (int p = 1; p <= 3; ++p) {
@@ -67,6 +69,35 @@ TEST(CourseChart, EliminationsTheWinnerAndTheTextAlternative) {
               "Ann: 1 country and 1 army at the start. "
               "Ben: 14 countries and 30 armies at the start. "
               "Cid & co: 14 countries and 30 armies at the start.");
+}
+
+// The heading and the first point's label say what the chart covers.
+TEST(CourseChart, HeadingOfAGameALoadedGameAndAReplay) {
+    struct Case {
+        int startMode, gameOver;
+        const char* heading;
+        const char* startLabel;
+    } cases[] = {
+        {0, 0, "Europe, 3 powers, 2 rounds", "Start"},
+        {0, 1, "Europe, 3 powers, 2 rounds, won by Ann", "Start"},
+        {1, 0, "Europe, 3 powers, 2 rounds since the game was loaded", "Load"},
+        {2, 0, "03141435.SPE — Europe, 3 powers, 3 snapshots", "Start"},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.settings.scenario = kEurope;
+        g.settings.powersMinusOne = 2;
+        g.settings.name = {"", "Ann", "Ben", "Cid", ""};
+        g.rankName[1] = "Ann";
+        g.selectedFile = "03141435.SPE";
+        g.startMode = c.startMode;
+        g.gameOver = c.gameOver;
+        for (int n = 0; n < 3; ++n) noteCoursePoint(g);
+        const CourseChart chart = courseChartOfGame(g);
+        EXPECT_EQ(chart.heading, c.heading);
+        EXPECT_EQ(chart.startLabel, c.startLabel);
+        EXPECT_EQ(chart.points.size(), 3u);
+    }
 }
 
 // A seeded game between four scripted generals, recorded: the course the game
