@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velkor {
 
@@ -96,6 +97,14 @@ struct SettledBoard {
     Table<std::int64_t, kPlayers> casualties{};
     int eliminatedCount = 0;
     Table<std::string, kPlayers> rankName;
+};
+
+// Each power's countries and armies at one moment of the game, for the
+// chart of its course.
+struct CoursePoint {
+    Table<std::int64_t, kPlayers> countries{};
+    Table<std::int64_t, kPlayers> armies{};
+    bool operator==(const CoursePoint&) const = default;
 };
 
 struct GameState {
@@ -217,6 +226,12 @@ struct GameState {
     Table<std::int64_t, kCountries> inflow{};
     std::int64_t outflowTotal = 0;
     std::int64_t inflowTotal = 0;
+
+    // ---- the course of the game ----
+    // The board at the start (or the load) and at the end of every round, kept
+    // whether or not the recorder runs; in a replay, the record's.
+    std::vector<CoursePoint> course;
+    bool courseSinceLoad = false;
 
     // ---- recorder, file manager and level-rule bookkeeping ----
     int recordRound = 0;

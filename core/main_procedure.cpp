@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "core/board.h"
+#include "core/course_report.h"
 #include "core/map_data.h"
 #include "core/session.h"
 #include "core/situation_report.h"
@@ -107,8 +108,10 @@ void runMain(Session& s) {
 
     // 21. - 23.
     setFileCommands(s, true);
+    noteCoursePoint(g);
     if (g.settings.recorder == 1) startRecord(s);
     runTurnCycle(s);
+    noteCoursePoint(g);
 
     // 24. - 25. The end of the game.
     showSituationReport(s);

@@ -30,6 +30,7 @@ enum class PendingCommand {
     kLoescheHighscore,
     kZeigeSpielstand,
     kZeigeKarten,
+    kZeigeVerlauf,
     kSound,
     kBlitzkrieg,
     kDocVelkor,

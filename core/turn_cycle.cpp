@@ -3,6 +3,7 @@
 #include "core/turn_cycle.h"
 
 #include "core/board.h"
+#include "core/course_report.h"
 #include "core/session.h"
 #include "files/files.h"
 #include "opponent/opponent.h"
@@ -167,6 +168,7 @@ void runTurnCycle(Session& s) {
             if (g.gameOver != 0) return;
         }
         if (g.settings.recorder == 1) addSnapshot(s);
+        noteCoursePoint(g);
         if (s.observer) s.observer->roundEnded(s);
     }
 }

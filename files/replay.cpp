@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/course_chart.h"
 #include "core/map_data.h"
 #include "core/session.h"
 #include "core/situation_report.h"
@@ -183,8 +184,9 @@ void runReplay(Session& s) {
     SpielModel& w = s.w.spiel;
     KeepConfiguration keep(g);
 
-    // 1. - 2.
-    if (Menu* m = w.menuNamed("mnuAnzeigen")) m->enabled = false;
+    // 1. - 2. The situation and the cards belong to a game in play; the
+    // course of the game shows the record.
+    w.mnuZeigeSpielstand.enabled = w.mnuZeigeKarten.enabled = false;
     const std::string& file = g.selectedFile;
     const std::string month = monthName(file);
 
@@ -198,6 +200,7 @@ void runReplay(Session& s) {
         return;
     }
     takeHeader(g, record.header);
+    g.course = coursePointsOf(record.snapshots);
     if (scenario != g.settings.scenario) {
         g.settings.scenario = scenario;
         w.Karte.caption = scenario == kEurope ? "02.gif" : "01.gif";

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/board.h"
+#include "core/course_chart.h"
 #include "core/map_data.h"
 #include "core/program.h"
 #include "files/files.h"
@@ -109,14 +110,17 @@ TEST_F(Replay, SlideShowWithHeadingSoundsAndTheOwnerRule) {
     p.whenIdle = [&](WaitKind kind) {
         if (kind != WaitKind::kAcknowledge) return;
         seen.push_back(w.cmdWeiter.caption + " | " + w.lblUeberschrift.caption + " | " +
-                       (t.session.w.spiel.menuNamed("mnuAnzeigen")->enabled ? "A" : "-") +
+                       (w.mnuZeigeSpielstand.enabled || w.mnuZeigeKarten.enabled ? "A" : "-") +
+                       (w.mnuZeigeVerlauf.enabled ? "V" : "-") +
                        (w.mnuAufzchngLoeschen.enabled ? "L" : "-"));
         p.pressOk();
     };
     runAlone();
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"Start | Start situation | --",
-                                              "OK | Game record ends ... | -L"}));
+    // The course of the game stays in reach: it shows the record.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Start | Start situation | -V-",
+                                              "OK | Game record ends ... | -VL"}));
+    EXPECT_EQ(g.course, coursePointsOf(shots));
     const std::string heading = "lblUeberschrift: Game record  March, 14  14:35 hrs";
     EXPECT_EQ(count(p.log, heading), 1);
     EXPECT_EQ(count(p.sounds, "02.WAV"), 5);

@@ -47,6 +47,7 @@ enum class ControlKind {
     kListView,  // a list of text items, one or several of them selected
     kShape,     // a filled rectangle in backColor, drawn behind what lies on it;
                 // with `border`, edged in foreColor
+    kVectorPicture,  // an SVG document in `caption`, drawn sharp at any scale
 };
 
 struct Font {
@@ -112,6 +113,8 @@ struct Control {
     // Screen readers skip the control: it only repeats what another one
     // says, as a country's army count does, which the country's name holds.
     bool hiddenFromScreenReaders = false;
+    // Vector pictures: the picture in words, read after the name.
+    std::string accessibleDescription;
 
     bool operator==(const Control&) const = default;
 };

@@ -30,6 +30,7 @@ PendingCommand commandFor(const SpielModel& w, const MenuCommand& m) {
         {&w.mnuLoescheHighscore, PendingCommand::kLoescheHighscore},
         {&w.mnuZeigeSpielstand, PendingCommand::kZeigeSpielstand},
         {&w.mnuZeigeKarten, PendingCommand::kZeigeKarten},
+        {&w.mnuZeigeVerlauf, PendingCommand::kZeigeVerlauf},
         {&w.mnuSound, PendingCommand::kSound},
         {&w.mnuBlitzkrieg, PendingCommand::kBlitzkrieg},
         {&w.mnuDocVelkor, PendingCommand::kDocVelkor},

@@ -1,5 +1,6 @@
 #include "ui/menu_commands.h"
 
+#include "core/course_report.h"
 #include "core/session.h"
 #include "core/situation_report.h"
 #include "files/file_manager.h"
@@ -92,6 +93,9 @@ void runMenuCommand(Session& s, PendingCommand command) {
             return;
         case PendingCommand::kZeigeSpielstand:
             showSituationReport(s);
+            return;
+        case PendingCommand::kZeigeVerlauf:
+            showCourseOfGame(s);
             return;
         case PendingCommand::kZeigeHighscore:
             showHallOfFame(s);

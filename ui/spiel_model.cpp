@@ -149,7 +149,9 @@ SpielModel::SpielModel() {
          "Game &records...",
          {&mnuAufzchngAn, &mnuAufzchngZeigen, &mnuAufzchngLoeschen}},
         {"mnuHighscore", "&Highscore...", {&mnuZeigeHighscore, &mnuLoescheHighscore}},
-        {"mnuAnzeigen", "&Situation/Conquer cards...", {&mnuZeigeSpielstand, &mnuZeigeKarten}},
+        {"mnuAnzeigen",
+         "&Situation/Conquer cards...",
+         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuZeigeVerlauf}},
         {"mnuKonfig", "Sound/&Blitzkrieg...", {&mnuSound, &mnuBlitzkrieg}},
         {"mnuInfo", "&?...", {&mnuDocVelkor, &mnuInfoVelkor}},
     };
@@ -255,6 +257,7 @@ void SpielModel::reset() {
     mnuLoescheHighscore = command("Delete highscore", true);
     mnuZeigeSpielstand = command("Show situation", true);
     mnuZeigeKarten = command("Show conquer cards", false);
+    mnuZeigeVerlauf = command("Course of the game", true);
     mnuSound = command("Sound on", true);
     mnuBlitzkrieg = command("Blitzkrieg on", true);
     mnuDocVelkor = command("Help", true, false, "F1");

@@ -48,7 +48,7 @@ struct SpielModel : WindowModel {
         mnuProgrammEnde;
     MenuCommand mnuAufzchngAn, mnuAufzchngZeigen, mnuAufzchngLoeschen;
     MenuCommand mnuZeigeHighscore, mnuLoescheHighscore;
-    MenuCommand mnuZeigeSpielstand, mnuZeigeKarten;
+    MenuCommand mnuZeigeSpielstand, mnuZeigeKarten, mnuZeigeVerlauf;
     MenuCommand mnuSound, mnuBlitzkrieg;
     MenuCommand mnuDocVelkor, mnuInfoVelkor;
 

@@ -27,6 +27,7 @@ enum class WindowId {
     kShowDoc,
     kInfo,
     kLuftlande,
+    kCourse,
 };
 
 struct Menu {

@@ -3,6 +3,7 @@
 
 #include "ui/aussch_model.h"
 #include "ui/cards_model.h"
+#include "ui/course_model.h"
 #include "ui/dateimanag_model.h"
 #include "ui/flgwahl_model.h"
 #include "ui/highscor_model.h"
@@ -30,6 +31,7 @@ struct Windows {
     HighscorModel highscor;
     ShowDocModel showdoc;
     InfoModel info;
+    CourseModel course;
 };
 
 }  // namespace velkor

@@ -96,6 +96,18 @@ std::vector<Shot> shots() {
                         ? &s.w.spielstd
                         : nullptr;
          }},
+        // The course of the whole game, asked for while the final result is
+        // up: every elimination and the winner are on the chart.
+        {"course",
+         [](Session& s, WaitKind kind, int) -> WindowModel* {
+             if (scripted(s).topDialog() == &s.w.course) return &s.w.course;
+             if (kind == WaitKind::kDialog && s.g.gameOver == 1 &&
+                 scripted(s).topDialog() == &s.w.spielstd && s.pending == PendingCommand::kNone &&
+                 s.commandDepth == 0)
+                 s.pending = PendingCommand::kZeigeVerlauf;
+             return nullptr;
+         },
+         [](Session& s) { s.w.course.closeRequested = 1; }},
         {"halloffame",
          [](Session& s, WaitKind kind, int) -> WindowModel* {
              return kind == WaitKind::kDialog && scripted(s).topDialog() == &s.w.highscor

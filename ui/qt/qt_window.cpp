@@ -34,6 +34,7 @@
 #include "ui/events.h"
 #include "ui/qt/window_icon.h"
 #include "ui/qt/qt_accessible.h"
+#include "ui/qt/vector_picture.h"
 
 namespace velkor::qt {
 
@@ -411,6 +412,9 @@ void QtWindow::build() {
             case ControlKind::kShape:
                 w = new ShapeWidget(canvas_);
                 break;
+            case ControlKind::kVectorPicture:
+                w = makeVectorPicture(canvas_);
+                break;
         }
         w->setObjectName(QString::fromStdString(name));
         controls_.push_back({control, w, Control{}, true});
@@ -573,6 +577,9 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
         case ControlKind::kShape:
             applyShape(s);
+            break;
+        case ControlKind::kVectorPicture:
+            applyVectorPicture(s.widget, c, s.applied, s.fresh);
             break;
     }
     if (s.fresh || c.foreColor != s.applied.foreColor || c.hasBackColor != s.applied.hasBackColor ||

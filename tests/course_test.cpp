@@ -1,0 +1,149 @@
+// The course of the game: the board noted at the start and after every round,
+// the same as the record's snapshots, and the chart drawn from it.
+#include <gtest/gtest.h>
+
+#include "core/course_report.h"
+#include "core/program.h"
+#include "core/session.h"
+#include "files/files.h"
+#include "tests/support.h"
+#include "ui/scripted/human_bot.h"
+
+namespace velkor {
+namespace {
+
+// Three powers over four rounds: Ben is out in round 2, Cid wins.
+CourseChart threePowers() {
+    CourseChart chart;
+    chart.heading = "World, 3 powers, 4 rounds, won by Cid & co";
+    chart.powers = 3;
+    chart.name = {"", "Ann", "Ben", "Cid & co", ""};
+    chart.flagPicture = {"", "08.gif", "13.gif", "18.gif", ""};
+    chart.winner = "Cid & co";
+    const std::int64_t countries[5][3] = {
+        {14, 14, 14}, {20, 1, 21}, {20, 0, 22}, {1, 0, 41}, {0, 0, 42}};
+    const std::int64_t armies[5][3] = {
+        {30, 30, 30}, {40, 1, 60}, {35, 0, 80}, {1, 0, 150}, {0, 0, 151}};
+    for (int n = 0; n < 5; ++n) {
+        CoursePoint point;
+        for (int p = 1; p <= 3; ++p) {
+            point.countries[p] = countries[n][p - 1];
+            point.armies[p] = armies[n][p - 1];
+        }
+        chart.points.push_back(point);
+    }
+    return chart;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(CourseChart, EliminationsTheWinnerAndTheTextAlternative) {
+    const CourseChart chart = threePowers();
+    EXPECT_EQ(eliminationRound(chart, 1), 4);
+    EXPECT_EQ(eliminationRound(chart, 2), 2);
+    EXPECT_EQ(eliminationRound(chart, 3), 0);
+
+    const std::string svg = courseChartSvg(chart);
+    EXPECT_EQ(occurrences(svg, "<polyline"), 6) << "a line per power in each chart";
+    EXPECT_EQ(occurrences(svg, ">out in round 2<"), 1);
+    EXPECT_EQ(occurrences(svg, ">out in round 4<"), 1);
+    EXPECT_EQ(occurrences(svg, ">winner<"), 1);
+    EXPECT_EQ(occurrences(svg, "Cid &amp; co"), 2) << "names are text, never markup";
+    EXPECT_EQ(occurrences(svg, "stroke=\"#f88010\" stroke-dasharray=\"8 4\""), 2)
+        << "Ben's flag colour and slot 2's dashes";
+
+    EXPECT_EQ(courseChartText(chart),
+              "Ann: 0 countries and 0 armies in round 4, out in round 4. "
+              "Ben: 0 countries and 0 armies in round 4, out in round 2. "
+              "Cid & co: 42 countries and 151 armies in round 4, the winner.");
+    CourseChart start = chart;
+    start.points.resize(1);
+    start.points[0].armies[1] = 1;
+    start.points[0].countries[1] = 1;
+    start.winner.clear();
+    EXPECT_EQ(courseChartText(start),
+              "Ann: 1 country and 1 army at the start. "
+              "Ben: 14 countries and 30 armies at the start. "
+              "Cid & co: 14 countries and 30 armies at the start.");
+}
+
+// The heading and the first point's label say what the chart covers.
+TEST(CourseChart, HeadingOfAGameALoadedGameAndAReplay) {
+    struct Case {
+        int startMode, gameOver;
+        const char* heading;
+        const char* startLabel;
+    } cases[] = {
+        {0, 0, "Europe, 3 powers, 2 rounds", "Start"},
+        {0, 1, "Europe, 3 powers, 2 rounds, won by Ann", "Start"},
+        {1, 0, "Europe, 3 powers, 2 rounds since the game was loaded", "Load"},
+        {2, 0, "03141435.SPE — Europe, 3 powers, 3 snapshots", "Start"},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        g.settings.scenario = kEurope;
+        g.settings.powersMinusOne = 2;
+        g.settings.name = {"", "Ann", "Ben", "Cid", ""};
+        g.rankName[1] = "Ann";
+        g.selectedFile = "03141435.SPE";
+        g.startMode = c.startMode;
+        g.gameOver = c.gameOver;
+        for (int n = 0; n < 3; ++n) noteCoursePoint(g);
+        const CourseChart chart = courseChartOfGame(g);
+        EXPECT_EQ(chart.heading, c.heading);
+        EXPECT_EQ(chart.startLabel, c.startLabel);
+        EXPECT_EQ(chart.points.size(), 3u);
+    }
+}
+
+// A seeded game between four scripted generals, recorded: the course the game
+// kept holds exactly the record's snapshots, and the chart can be opened
+// through its menu command while the game runs.
+TEST(CourseOfTheGame, EqualsTheRecordOfASeededGame) {
+    test::PlayFolder folder;
+    test::ScriptedSession t;
+    GameState& g = t.g;
+    g.settings.powersMinusOne = 3;
+    g.settings.scenario = kEurope;
+    g.settings.airborne = 1;
+    g.settings.recorder = 1;
+    g.settings.startSituation = 2;
+    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
+    t.session.fixedSeed = 1;
+    saveSettings(t.session);
+    HumanBot bot(t.session, t.platform, 1);
+    auto play = t.platform.whenIdle;
+    std::string shownText;
+    t.platform.whenIdle = [&](WaitKind kind) {
+        if (shownText.empty() && g.course.size() == 3 && kind == WaitKind::kClick) {
+            t.platform.chooseMenu("Course of the game").pressDialogEscape("Course of the game");
+            shownText = "asked";
+            return;
+        }
+        if (shownText == "asked" && !t.session.w.course.inUse)
+            shownText = t.session.w.course.chart.accessibleDescription;
+        play(kind);
+    };
+    EXPECT_EQ(runProgram(t.session), 0);
+
+    const std::vector<std::string> records = t.platform.listFiles("*.SPE");
+    ASSERT_EQ(records.size(), 1u);
+    const RecordFilesRead record =
+        readRecordFiles(records[0], recordSnapshotName(records[0], kEurope));
+    ASSERT_EQ(record.error, RecordError::kNone);
+    EXPECT_EQ(g.course, coursePointsOf(record.snapshots));
+
+    const CourseChart chart = courseChartOfGame(g);
+    int eliminated = 0;
+    for (int p = 1; p <= 4; ++p) eliminated += eliminationRound(chart, p) > 0;
+    EXPECT_EQ(eliminated, 3);
+    EXPECT_EQ(chart.winner, g.rankName[1]);
+    EXPECT_GE(occurrences(shownText, "in round 2"), 4) << shownText;
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,138 @@
+// The window "Course of the game" on Qt: opened through its menu command, the
+// chart drawn from a well-formed SVG document at the screen's density, its
+// text alternative, and Escape closing it. Runs on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <functional>
+
+#include "core/course_report.h"
+#include "tests/qt/qt_app.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/wait.h"
+
+namespace velkor {
+namespace {
+
+class QtCourseWindow : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { test::ensureQApplication(); }
+
+    void SetUp() override {
+        // Three powers after two rounds; Ben lost his last country in round 2.
+        g.settings.powersMinusOne = 2;
+        g.settings.name = {"", "Ann", "Ben", "Cid", ""};
+        g.flagPicture = {"", "08.gif", "13.gif", "18.gif", "23.gif"};
+        const std::int64_t countries[3][3] = {{14, 14, 14}, {20, 2, 20}, {21, 0, 21}};
+        for (const auto& row : countries) {
+            CoursePoint point;
+            for (int p = 1; p <= 3; ++p) {
+                point.countries[p] = row[p - 1];
+                point.armies[p] = 2 * row[p - 1];
+            }
+            g.course.push_back(point);
+        }
+        q.platform.showWindow(q.session.w.spiel, false);
+        q.platform.processEvents();
+    }
+    void TearDown() override { q.platform.closeAllWindows(); }
+
+    // Chooses "Course of the game" in its menu as a user does, and runs it as
+    // the game's pump does; `look` runs once the window is on screen, and
+    // Escape then closes it.
+    void openThroughTheMenu(std::function<void(QWidget* frame)> look) {
+        auto* bar = q.platform.windowOf(q.session.w.spiel)->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QMenu* menu = bar->findChild<QMenu*>("mnuAnzeigen");
+        ASSERT_NE(menu, nullptr);
+        QAction* command = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove('&') == "Course of the game") command = a;
+        ASSERT_NE(command, nullptr);
+        ASSERT_EQ(menu->actions().last(), command) << "the last command of its menu";
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
+
+        // The pump handles the menu's event before it opens the window, so
+        // the user looks until the window is there.
+        bool looked = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget* frame = q.platform.windowOf(q.session.w.course);
+            if (!frame || !frame->isVisible()) return;
+            user.stop();
+            looked = true;
+            look(frame);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(frame, &press);
+        });
+        user.start(10);
+        pumpEvents(q.session);
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(q.platform.windowOf(q.session.w.course), nullptr) << "Escape closes it";
+    }
+
+    QtSession q;
+    GameState& g = q.session.g;
+};
+
+TEST_F(QtCourseWindow, OpensThroughItsMenuCommandWithAWellFormedChart) {
+    openThroughTheMenu([&](QWidget* frame) {
+        EXPECT_EQ(frame->windowTitle(), "Course of the game");
+        EXPECT_TRUE(frame->isModal() || frame->windowModality() != Qt::NonModal)
+            << "the game waits while it is open";
+        auto* chart = frame->findChild<QSvgWidget*>("chart");
+        ASSERT_NE(chart, nullptr);
+        EXPECT_TRUE(chart->renderer()->isValid());
+        EXPECT_TRUE(chart->isVisible());
+
+        // The document parses from start to end.
+        QXmlStreamReader xml(QByteArray::fromStdString(q.session.w.course.chart.caption));
+        int polylines = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"polyline")
+                ++polylines;
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(polylines, 6);
+
+        // A screen reader hears what the chart shows.
+        EXPECT_FALSE(chart->accessibleName().isEmpty());
+        EXPECT_EQ(chart->accessibleDescription().toStdString(),
+                  "Ann: 21 countries and 42 armies in round 2. "
+                  "Ben: 0 countries and 0 armies in round 2, out in round 2. "
+                  "Cid: 21 countries and 42 armies in round 2.");
+        auto* ok = frame->findChild<QPushButton*>("cmdOK");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+    });
+    EXPECT_FALSE(q.session.w.course.inUse);
+}
+
+// Run again at QT_SCALE_FACTOR=2 (QtHighDpi.atScale2): the chart is drawn
+// for the screen's pixels, not scaled up from a picture of the usual size.
+class QtHighDpiCourseWindow : public QtCourseWindow {};
+
+TEST_F(QtHighDpiCourseWindow, TheChartIsDrawnAtTheScreensDensity) {
+    openThroughTheMenu([&](QWidget* frame) {
+        auto* chart = frame->findChild<QSvgWidget*>("chart");
+        ASSERT_NE(chart, nullptr);
+        const qreal ratio = chart->devicePixelRatioF();
+        const QPixmap drawn = chart->grab();
+        EXPECT_EQ(drawn.devicePixelRatio(), ratio);
+        EXPECT_EQ(drawn.width(), qRound(chart->width() * ratio));
+        EXPECT_EQ(chart->size(), QSize(760, 560));
+    });
+}
+
+}  // namespace
+}  // namespace velkor
