@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "files/replace_file.h"
 #include "ui/platform.h"
 #include "ui/spiel_model.h"
 #include "ui/windows.h"
@@ -71,6 +72,9 @@ struct Session {
     // Set for reproducible games: Main seeds with it instead of the time.
     std::optional<std::uint32_t> fixedSeed;
     GameObserver* observer = nullptr;
+    // The unfinished game is written every round; a folder that goes when
+    // the run ends has no need to wait for the disk.
+    Durability autosaveDurability = Durability::kSynced;
     PendingCommand pending = PendingCommand::kNone;
     // Nesting depth of menu actions run from the pump; a command chosen while
     // another one runs waits for it.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/session.h"
+#include "files/damaged_copy.h"
 #include "files/files.h"
 #include "files/replace_file.h"
 #include "files/settings_file.h"
@@ -38,25 +39,11 @@ void replaceRecord(const std::string& name, const std::vector<std::uint8_t>& rec
     replaceFile(name, record);
 }
 
-// A name beside `name` that no file has yet: the player's earlier copies
-// are never overwritten either.
-std::string freeCopyName(Session& s, const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-    const std::string ending = dot == std::string::npos ? "" : name.substr(dot);
-    for (int n = 1; n <= 99; ++n) {
-        const std::string candidate =
-            stem + "-damaged" + (n == 1 ? "" : "-" + std::to_string(n)) + ending;
-        if (s.platform.findFile(candidate).empty()) return candidate;
-    }
-    return {};
-}
-
 // A damaged file holds what is left of the player's names and choices: it
 // is copied aside before the repaired record replaces it, and the player is
 // told where it went. Without a copy the file is left as it is.
 void keepAndRepair(Session& s, const std::string& name, const Settings& repaired) {
-    const std::string copy = freeCopyName(s, name);
+    const std::string copy = freeDamagedCopyName(s, name);
     std::error_code ec;
     if (!copy.empty()) {
         // Under a temporary name first: an interrupted copy never poses as
