@@ -161,6 +161,7 @@ void playTurn(Session& s, int position) {
 
 void runTurnCycle(Session& s) {
     GameState& g = s.g;
+    removeOtherScenariosAutosave(s);
     for (;;) {
         // From here on a crash loses no more than this round.
         writeAutosave(s);

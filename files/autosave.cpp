@@ -29,9 +29,9 @@ struct Unfinished {
     LocalTime written;
 };
 
-// The unfinished game on disk. Writing one scenario's file removes the
-// other's, so both are there only when the program died in between, or when
-// someone put them there: the one written last is the game played last.
+// The unfinished game on disk. A game of one scenario removes the other's
+// file as it begins, so both are there only when something else put them
+// there: the one written last is the game played last.
 std::optional<Unfinished> unfinishedGame(Session& s) {
     std::optional<Unfinished> found;
     for (const int scenario : {kWorld, kEurope}) {
@@ -52,6 +52,7 @@ std::string autosaveFileName(int scenario) {
 
 void writeAutosave(Session& s) {
     GameState& g = s.g;
+    if (!s.keepUnfinishedGame) return;
     SavedGame game = savedGameOf(g);
     // A save by hand comes in the middle of a turn, and the file stores the
     // order rotated so that the loaded game goes on with the next power. This
@@ -63,12 +64,12 @@ void writeAutosave(Session& s) {
     const std::string onDisk = autosaveOnDisk(s, scenario);
     // Every round again: a message would only nag, and the file of the
     // round before is the best there is.
-    if (!replaceFile(onDisk.empty() ? autosaveFileName(scenario) : onDisk, encodeSavedGame(game),
-                     s.autosaveDurability))
-        return;
-    // An unfinished game of the other scenario was not taken up; this game
-    // replaces it.
-    const std::string other = autosaveOnDisk(s, scenario == kEurope ? kWorld : kEurope);
+    replaceFile(onDisk.empty() ? autosaveFileName(scenario) : onDisk, encodeSavedGame(game));
+}
+
+void removeOtherScenariosAutosave(Session& s) {
+    const std::string other =
+        autosaveOnDisk(s, s.g.settings.scenario == kEurope ? kWorld : kEurope);
     if (!other.empty()) s.platform.deleteFile(other);
 }
 

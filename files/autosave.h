@@ -18,6 +18,10 @@ std::string autosaveFileName(int scenario);
 // unreported: the game goes on, and the file of an earlier round stays.
 void writeAutosave(Session& s);
 
+// An unfinished game of the other scenario was not taken up: the game that
+// begins takes its place.
+void removeOtherScenariosAutosave(Session& s);
+
 // The game has ended (won, or replaced by another): nothing is left to go on
 // with.
 void removeAutosave(Session& s);
