@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/situation_report.h"
 #include "core/turn_cycle.h"
+#include "files/autosave.h"
 #include "files/files.h"
 #include "rules/rules.h"
 #include "ui/konfig.h"
@@ -54,6 +55,7 @@ void runMain(Session& s) {
     loadSettings(s);
     if (s.platform.findFile("VELKOR03.SCR").empty()) createHallOfFame(s);
     // 6. The splash window, on the first start of the run only.
+    const bool firstStart = g.introShown == 0;
     showSplashWindow(s);
     // 7. The main window.
     showSpielWindow(s);
@@ -66,6 +68,10 @@ void runMain(Session& s) {
         discardSpielWindow(s);
         return;
     }
+
+    // Before the configuration, the first start offers the game that a
+    // crash or a closed window left unfinished.
+    if (firstStart && g.startMode == 0) offerUnfinishedGame(s);
 
     // 9. - 12. Configuration, map and chance.
     showKonfig(s);
@@ -113,7 +119,8 @@ void runMain(Session& s) {
     runTurnCycle(s);
     noteCoursePoint(g);
 
-    // 24. - 25. The end of the game.
+    // 24. - 25. The end of the game; nothing is left to go on with.
+    removeAutosave(s);
     showSituationReport(s);
     enterResult(s);
     if (g.settings.recorder == 1) addSnapshot(s);

@@ -72,6 +72,10 @@ struct Session {
     // Set for reproducible games: Main seeds with it instead of the time.
     std::optional<std::uint32_t> fixedSeed;
     GameObserver* observer = nullptr;
+    // The unfinished game is written as every round begins. A folder that
+    // goes when the run ends (the simulator's own) will see no next start
+    // to offer it, and is spared the write.
+    bool keepUnfinishedGame = true;
     PendingCommand pending = PendingCommand::kNone;
     // Nesting depth of menu actions run from the pump; a command chosen while
     // another one runs waits for it.

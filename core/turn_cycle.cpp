@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "core/course_report.h"
 #include "core/session.h"
+#include "files/autosave.h"
 #include "files/files.h"
 #include "opponent/opponent.h"
 #include "rules/rules.h"
@@ -161,7 +162,10 @@ void playTurn(Session& s, int position) {
 
 void runTurnCycle(Session& s) {
     GameState& g = s.g;
+    removeOtherScenariosAutosave(s);
     for (;;) {
+        // From here on a crash loses no more than this round.
+        writeAutosave(s);
         const int n = g.powers();
         for (int position = 1; position <= n; ++position) {
             playTurn(s, position);

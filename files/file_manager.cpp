@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "core/session.h"
+#include "files/autosave.h"
 #include "files/files.h"
 #include "ui/spiel_window.h"
 #include "ui/wait.h"
@@ -76,11 +77,7 @@ void openFileManager(Session& s, int mode) {
     d.cmdAction.caption = kModes[mode].action;
     d.ListView.multiSelect = kModes[mode].several;
     d.ListView.accessibleName = kModes[mode].records ? "Game records" : "Saved games";
-    // Only names of the program's own form are listed: any other name would
-    // not survive being rebuilt from its entry, and the rebuilt name might
-    // be another file's.
-    for (const std::string& name : s.platform.listFiles("*" + listedExtension(s, mode))) {
-        if (!isMomentFileName(name)) continue;
+    for (const std::string& name : listedFiles(s, "*" + listedExtension(s, mode))) {
         d.FileListe.push_back(name);
         d.ListView.items.push_back(entryText(name));
     }
@@ -142,6 +139,7 @@ void quitForTheChosenFile(Session& s, const std::string& title) {
         g.startMode = 0;
         return;
     }
+    removeAutosave(s);
     discardSpielWindow(s);
     throw GameEnded{false};
 }
@@ -150,7 +148,7 @@ void quitForTheChosenFile(Session& s, const std::string& title) {
 void disableWhenNoneLeft(Session& s, const std::string& pattern, MenuCommand& show,
                          MenuCommand& remove) {
     s.g.fileManagerCancelled = 0;
-    if (s.platform.listFiles(pattern).empty()) show.enabled = remove.enabled = false;
+    if (listedFiles(s, pattern).empty()) show.enabled = remove.enabled = false;
 }
 
 }  // namespace
@@ -164,6 +162,15 @@ std::string entryText(const std::string& f) {
 std::string nameFromEntry(const std::string& t) {
     if (t.size() < 12) return t;
     return t.substr(0, 2) + t.substr(3, 2) + t.substr(7, 2) + t.substr(10, 2);
+}
+
+std::vector<std::string> listedFiles(Session& s, const std::string& pattern) {
+    // Only names of the program's own form: any other name would not survive
+    // being rebuilt from its entry, and the rebuilt name might be another
+    // file's. The unfinished game (AUTOSAVE) is offered at the start instead.
+    std::vector<std::string> names = s.platform.listFiles(pattern);
+    std::erase_if(names, [](const std::string& name) { return !isMomentFileName(name); });
+    return names;
 }
 
 bool isMomentFileName(const std::string& f) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velkor {
 
@@ -30,6 +31,9 @@ void showFileManager(Session& s);
 std::string entryText(const std::string& fileName);
 // The base name an entry stands for: "03/14  14:35 hrs" gives "03141435".
 std::string nameFromEntry(const std::string& text);
+// The files matching `pattern` ("*.SVD") that the dialog lists: those named
+// by the program's own MMDDhhmm form, in ascending order.
+std::vector<std::string> listedFiles(Session& s, const std::string& pattern);
 // Whether a file name has the form the program gives its files: eight
 // digits, a point and a three-letter extension.
 bool isMomentFileName(const std::string& fileName);

@@ -22,8 +22,9 @@ void saveGame(Session& s);
 bool loadSavedGame(Session& s);
 
 // Whether `fileName` holds a saved game that can be loaded; when not, the
-// player is told so in a message box.
-bool checkSavedGame(Session& s, const std::string& fileName);
+// player is told so in a message box. With `keepDamaged` a damaged file is
+// also moved aside under its kept-copy name, and the message says where.
+bool checkSavedGame(Session& s, const std::string& fileName, bool keepDamaged = false);
 
 void createHallOfFame(Session& s);
 void enterResult(Session& s);

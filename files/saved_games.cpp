@@ -14,9 +14,12 @@ namespace velkor {
 namespace {
 
 // The saved game in `fileName`; when it is missing or damaged, the player is
-// told why and the result is false. Nothing is written over the file, so no
-// copy of it is kept.
-bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game) {
+// told why and the result is false. A damaged file is left as it is, since
+// nothing writes over it, unless `keepDamaged` asks to move it aside under
+// its kept-copy name (the unfinished game, which the next round would
+// otherwise write over).
+bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game,
+                   bool keepDamaged = false) {
     const std::string onDisk = s.platform.findFile(fileName);
     // One byte more than the longest saved game shows a file that is too long.
     const auto bytes = onDisk.empty() ? std::nullopt : readFileBytes(onDisk, kLongestSavedGame + 1);
@@ -28,8 +31,13 @@ bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game) {
     }
     const SavedGameRead read = decodeSavedGame(*bytes);
     if (!read.ok()) {
+        // A rename within the folder: the file is whole under one name or
+        // the other, never half copied.
+        const std::string copy = keepDamaged ? keptCopyName(s, onDisk) : std::string();
+        const bool kept = !copy.empty() && s.platform.renameFile(onDisk, copy);
         tellDamaged(s, "The saved game " + onDisk, describeSavedGameError(read.error),
-                    "It is left as it is and cannot be loaded.");
+                    kept ? "It is kept as " + copy + " and cannot be loaded."
+                         : "It is left as it is and cannot be loaded.");
         return false;
     }
     game = read.game;
@@ -68,9 +76,9 @@ void saveGame(Session& s) {
     s.w.spiel.mnuGesSpieleLoeschen.enabled = true;
 }
 
-bool checkSavedGame(Session& s, const std::string& fileName) {
+bool checkSavedGame(Session& s, const std::string& fileName, bool keepDamaged) {
     SavedGame game;
-    return readSavedGame(s, fileName, game);
+    return readSavedGame(s, fileName, game, keepDamaged);
 }
 
 bool loadSavedGame(Session& s) {

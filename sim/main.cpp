@@ -408,6 +408,8 @@ int play(const Args& args) {
         for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p <= humans ? kHuman : kComputer;
         g.introShown = 1;
         sim.session.fixedSeed = gameSeed;
+        // Only a folder that outlives the run keeps the unfinished game.
+        sim.session.keepUnfinishedGame = args.text("work").has_value();
         saveSettings(sim.session);  // Main reads the configuration from the file
         Referee referee;
         referee.maxRounds = maxRounds;

@@ -129,7 +129,7 @@ TEST_F(Konfig, ControlsShowTheSettingsAndStandardValuesRestoreTheDefaults) {
 TEST_F(Konfig, OptionsAndSwitchesEditTheSettingsAndTheMainWindow) {
     g.settings.flag[4] = 2;
     g.settings.sound = 5;  // anything but 0 counts as on; the box shows no tick
-    std::ofstream("1213.SVE").put('x');
+    std::ofstream("12130800.SVE").put('x');
     run({[&] {
              EXPECT_FALSE(t.w.mnuGesSpieleLaden.enabled) << "no World saved games";
              p.setDialogValue(kKonfig, "optScenEur", 1)

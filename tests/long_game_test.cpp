@@ -58,6 +58,9 @@ TEST_P(LongGames, CountsGrowPastTheOldFieldsAndTheBoardKeepsItsRules) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     t.platform.keepLog = false;
+    // Thousands of rounds, each of which would wait for the disk to keep the
+    // unfinished game of a folder that goes with the test.
+    t.session.keepUnfinishedGame = false;
     Settings& set = t.g.settings;
     set.scenario = kEurope;
     set.powersMinusOne = 2;

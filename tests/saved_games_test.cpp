@@ -53,7 +53,8 @@ SavedGame onlySavedGame(const std::string& pattern = "*.SVD") {
     const auto names = std::vector<std::string>{[&] {
         std::vector<std::string> found;
         for (const auto& e : fs::directory_iterator("."))
-            if (matchesPattern(e.path().filename().string(), pattern))
+            if (matchesPattern(e.path().filename().string(), pattern) &&
+                isMomentFileName(e.path().filename().string()))
                 found.push_back(e.path().filename().string());
         return found;
     }()};
@@ -390,9 +391,10 @@ TEST(SavedGameInPlay, NamesAndFlagsChangedForALoadedGameOutliveTheSecondReading)
 struct FileManager : test::BoardFixture {
     void SetUp() override {
         test::BoardFixture::SetUp();
-        for (const char* name : {"03141435.SVD", "11300910.SVD", "03141436.SVE", "notes.SVD",
-                                 "01020304.HST", "01020304.SPL", "05060708.HST", "05060708.SPL",
-                                 "09101112.HST", "09101112.SPL", "01020304.HSE", "01020304.SPE"})
+        for (const char* name :
+             {"03141435.SVD", "11300910.SVD", "03141436.SVE", "notes.SVD", "AUTOSAVE.SVD",
+              "01020304.HST", "01020304.SPL", "05060708.HST", "05060708.SPL", "09101112.HST",
+              "09101112.SPL", "01020304.HSE", "01020304.SPE"})
             touch(name);
     }
 };
@@ -539,12 +541,12 @@ TEST(SavedGameInPlay, SavedInRoundTwoThenLoadedAndPlayedToTheEnd) {
         int rounds = 0;
         bool loaded = false;
         explicit Watch(ScriptedPlatform& platform) : p(platform) {}
-        void roundEnded(Session&) override {
+        void roundEnded(Session& s) override {
             ++rounds;
             if (rounds == 1) p.chooseMenu("Save current game");
             if (rounds == 4 && !loaded) {
                 loaded = true;
-                const auto saved = p.listFiles("*.SVD");
+                const auto saved = listedFiles(s, "*.SVD");
                 ASSERT_EQ(saved.size(), 1u);
                 p.chooseMenu("Load saved games")
                     .selectListItem("File manager", "ListView", entryText(saved.front()))

@@ -3,6 +3,7 @@
 #include "core/course_report.h"
 #include "core/session.h"
 #include "core/situation_report.h"
+#include "files/autosave.h"
 #include "files/file_manager.h"
 #include "files/files.h"
 #include "rules/rules.h"
@@ -54,6 +55,7 @@ void runMenuCommand(Session& s, PendingCommand command) {
         case PendingCommand::kNeuesSpiel:
             if (!confirm(s, "Quit the current game ?", "New game ?")) return;
             closeRecordIfStarted(s);
+            removeAutosave(s);
             discardSpielWindow(s);
             g.startMode = 0;
             throw GameEnded{false};

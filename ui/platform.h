@@ -3,6 +3,7 @@
 // implementation can run a whole game on a virtual clock.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ class Platform {
     virtual std::string findFile(const std::string& name);
     virtual bool deleteFile(const std::string& name);
     virtual bool renameFile(const std::string& from, const std::string& to);
+    // When the file was last written, in local time; nothing when it is not
+    // there.
+    virtual std::optional<LocalTime> fileModified(const std::string& name);
     // Whether a picture or sound of the working directory (found by name,
     // without regard to letter case) can be decoded. The default judges the
     // file's structure; a toolkit that decodes may look closer.

@@ -1,6 +1,8 @@
 // The working-directory file operations shared by every platform.
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -86,6 +88,27 @@ bool Platform::renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(real, to, ec);
     return !ec;
+}
+
+std::optional<LocalTime> Platform::fileModified(const std::string& name) {
+    const std::string real = findFile(name);
+    if (real.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::file_time_type written = fs::last_write_time(real, ec);
+    if (ec) return std::nullopt;
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(written);
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(sinceEpoch));
+    std::tm local{};
+    if (::localtime_r(&seconds, &local) == nullptr) return std::nullopt;
+    LocalTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.secondsSinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    return t;
 }
 
 bool Platform::canDecode(const std::string& file) {

@@ -1,14 +1,16 @@
 #include "ui/spiel_window.h"
 
 #include "core/session.h"
+#include "files/file_manager.h"
 
 namespace velkor {
 
 void refreshFileMenu(Session& s) {
     SpielModel& w = s.w.spiel;
     const bool world = s.g.settings.scenario == kWorld;
-    const bool saved = !s.platform.listFiles(world ? "*.SVD" : "*.SVE").empty();
-    const bool records = !s.platform.listFiles(world ? "*.HST" : "*.HSE").empty();
+    // On when the file manager has something to list.
+    const bool saved = !listedFiles(s, world ? "*.SVD" : "*.SVE").empty();
+    const bool records = !listedFiles(s, world ? "*.HST" : "*.HSE").empty();
     // Only ever enabled here: the window starts with them disabled.
     if (saved) w.mnuGesSpieleLaden.enabled = w.mnuGesSpieleLoeschen.enabled = true;
     if (records) w.mnuAufzchngZeigen.enabled = w.mnuAufzchngLoeschen.enabled = true;
