@@ -14,6 +14,18 @@
 
 namespace velkor {
 
+namespace {
+Durability playFolderWrites = Durability::kSynced;
+}  // namespace
+
+Durability playFolderDurability() {
+    return playFolderWrites;
+}
+
+void setPlayFolderDurability(Durability durability) {
+    playFolderWrites = durability;
+}
+
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
                  Durability durability) {
     // In the same folder, so that the rename never crosses file systems.

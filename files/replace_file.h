@@ -15,11 +15,17 @@ namespace velkor {
 // wait for the disk.
 enum class Durability { kSynced, kUnsynced };
 
+// How the files of the play folder reach the disk: synced, unless the folder
+// goes when the run ends (the simulator's private folder), where a power cut
+// would lose nothing worth keeping.
+Durability playFolderDurability();
+void setPlayFolderDurability(Durability durability);
+
 // Writes `bytes` to a new file beside `name` and renames it over `name`.
 // Returns false when anything failed; `name` is then exactly as it was and
 // no temporary file is left behind.
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
-                 Durability durability = Durability::kSynced);
+                 Durability durability = playFolderDurability());
 
 // The first `limit` bytes of a file (all of a shorter one); nullopt when the
 // file cannot be opened or read. A caller that must tell a file longer than

@@ -61,30 +61,50 @@ esac
 (cd "$work" && "$prefix/bin/velkor-sim" battle --attackers 3 --defenders 2 --battles 10 --seed 1 >/dev/null) ||
   fail "the installed velkor-sim does not find its data"
 
-# 5. Started from elsewhere, it plays in its per-user folder: the data files
-# are copied there from share/velkor, and the settings file is written there.
-# A file the player already has is kept.
+# 5. Started from elsewhere, it plays in its per-user folder and reads its
+# data where they are installed: the settings and the hall of fame are
+# written to the play folder, and no data file is copied there. A copy an
+# earlier version left there stays as it was and is not read.
 play="$work/xdg/velkor"
 mkdir -p "$play"
-printf 'kept' >"$play/VELKOR.DOC"
+printf 'an old copy' >"$play/VELKOR.DOC"
 cd "$work"
-XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$prefix/bin/velkor" >/dev/null 2>&1 &
-game=$!
-waited=0
-until [ -e "$play/VELKOR03.INI" ]; do
-  kill -0 "$game" 2>/dev/null || fail "the installed game ended at start"
-  waited=$((waited + 1))
-  [ "$waited" -lt 600 ] || fail "no settings file in the play folder after a minute"
-  sleep 0.1
-done
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=
+start_game() {
+  XDG_DATA_HOME="$work/xdg" QT_QPA_PLATFORM=offscreen "$prefix/bin/velkor" >/dev/null 2>&1 &
+  game=$!
+  waited=0
+  until [ -e "$play/VELKOR03.INI" ] && [ -e "$play/VELKOR03.SCR" ]; do
+    kill -0 "$game" 2>/dev/null || fail "the installed game ended at start"
+    waited=$((waited + 1))
+    [ "$waited" -lt 600 ] || fail "no settings or hall of fame in the play folder after a minute"
+    sleep 0.1
+  done
+  # The splash has shown and the data check has passed once the game waits
+  # in the configuration dialog; a second is plenty for it.
+  sleep 1
+  kill -0 "$game" 2>/dev/null || fail "the installed game ended during its start"
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+}
+start_game
+[ "$(cat "$play/VELKOR.DOC")" = 'an old copy' ] || fail "the old copy of VELKOR.DOC was touched"
 for f in "$prefix"/share/velkor/*; do
   name=$(basename "$f")
   [ "$name" = VELKOR.DOC ] && continue
-  cmp -s "$f" "$play/$name" || fail "$name was not copied into the play folder"
+  [ ! -e "$play/$name" ] || fail "$name was copied into the play folder"
 done
-[ "$(cat "$play/VELKOR.DOC")" = kept ] || fail "the player's own VELKOR.DOC was replaced"
 [ ! -e "$work/VELKOR03.INI" ] || fail "the game wrote into the folder it was started from"
+
+# 6. An upgrade: a changed help text is installed. The player's files are
+# not touched by the next start (the help text shown comes from the
+# installation: HelpWindows.TheInstalledTextIsShownNotAnOldCopy).
+before=$(cd "$play" && ls -A | sort | xargs -d '\n' md5sum)
+printf 'VELKOR v3.2 - the new help\r\n' >"$prefix/share/velkor/VELKOR.DOC"
+start_game
+after=$(cd "$play" && ls -A | sort | xargs -d '\n' md5sum)
+[ "$before" = "$after" ] || fail "the player's files changed at the start after an upgrade:
+$before
+---
+$after"
 echo "installed tree and play folder as expected"

@@ -1,4 +1,5 @@
-// The working-directory file operations shared by every platform.
+// The file operations shared by every platform: the play folder (the
+// working directory) and the data folder.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -88,8 +89,13 @@ bool Platform::renameFile(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+DataFolder& Platform::dataFolder() {
+    if (!data_) data_ = std::make_shared<DataFolder>(fs::current_path());
+    return *data_;
+}
+
 bool Platform::canDecode(const std::string& file) {
-    const std::string real = findFile(file);
+    const std::string real = dataFile(file);
     return !real.empty() && mediaFileLooksDecodable(real);
 }
 

@@ -20,7 +20,7 @@ namespace velkor {
 
 QtPlatform::QtPlatform(Session& session)
     : pictures_(std::make_unique<qt::PictureCache>(
-          [this](const std::string& name) { return findFile(name); })),
+          [this](const std::string& name) { return dataFile(name); })),
       context_{session, *pictures_} {
     clock_.start();
 }
@@ -179,7 +179,7 @@ bool hasAudioOutput() {
 }  // namespace
 
 void QtPlatform::playWav(const std::string& file) {
-    const std::string real = findFile(file);
+    const std::string real = dataFile(file);
     if (real.empty()) return;
     if (!sound_) {
         // Without an output device (a server, a virtual display) there is
@@ -189,8 +189,7 @@ void QtPlatform::playWav(const std::string& file) {
         sound_ = std::make_unique<QSoundEffect>(device);
     }
     sound_->stop();
-    sound_->setSource(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(real))));
+    sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(real)));
     sound_->play();
 }
 
@@ -200,7 +199,7 @@ bool QtPlatform::canDecode(const std::string& file) {
     // will decode it. Sounds are played by the media backend, which tells
     // nothing before it plays: their structure has to do.
     if (!Platform::canDecode(file)) return false;
-    const std::string real = findFile(file);
+    const std::string real = dataFile(file);
     const QString lower = QString::fromStdString(real).toLower();
     if (!lower.endsWith(".gif") && !lower.endsWith(".ico")) return true;
     QImageReader reader(QString::fromStdString(real));
