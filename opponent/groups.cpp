@@ -3,10 +3,11 @@
 // countries that border each other may end in different groups.
 //
 // The sets are kept as bit masks twice over: by set (which countries it
-// holds) and by country (which sets hold it). A merge then moves whole masks,
-// and the pairs of sets d apart that share a country k are read off k's mask
-// shifted by d, in the order the procedure visits them; the result, matrix
-// included, is the same as walking the matrix cell by cell.
+// holds) and by country (which sets hold it). A merge then moves whole masks;
+// the countries two sets d apart share come from the sets' masks, and the
+// pairs of sets d apart that share a country k from k's mask shifted by d, in
+// the order the procedure visits them. The result, matrix included, is the
+// same as walking the matrix cell by cell.
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -25,38 +26,27 @@ constexpr Mask bit(int n) {
     return Mask{1} << n;
 }
 
-// Distances between the sets that hold one country: bit d stands for two of
-// them d apart.
-Mask distances(Mask holders) {
-    Mask found = 0;
-    for (Mask rest = holders; rest != 0; rest &= rest - 1) found |= holders >> std::countr_zero(rest);
-    return found & ~Mask{1};
-}
-
 struct Sets {
     Mask members[kCountries + 2]{};  // members[j]: the countries of set j
     Mask holders[kCountries + 2]{};  // holders[m]: the sets that hold country m
-    Mask sharedAt[kCountries + 2]{};  // sharedAt[d]: countries held by two sets d apart
 
     void add(int m, int j) {
         members[j] |= bit(m);
         holders[m] |= bit(j);
     }
 
-    void findDistances() {
-        for (int m = 1; m <= kCountries; ++m)
-            for (Mask d = distances(holders[m]); d != 0; d &= d - 1)
-                sharedAt[std::countr_zero(d)] |= bit(m);
+    // The countries that two sets d apart share.
+    Mask sharedAt(int d) const {
+        Mask shared = 0;
+        for (int j = 1; j + d <= kCountries; ++j) shared |= members[j] & members[j + d];
+        return shared;
     }
 
     // Set `from` goes into set `into` and is left empty.
     void merge(int from, int into) {
         for (Mask moved = members[from]; moved != 0; moved &= moved - 1) {
             const int m = std::countr_zero(moved);
-            const Mask before = distances(holders[m]);
             holders[m] = (holders[m] | bit(into)) & ~bit(from);
-            for (Mask changed = before ^ distances(holders[m]); changed != 0; changed &= changed - 1)
-                sharedAt[std::countr_zero(changed)] ^= bit(m);
         }
         members[into] |= members[from];
         members[from] = 0;
@@ -92,19 +82,19 @@ void findGroups(GameState& g) {
     // 2. Sets d apart that share a country k merge into the lower one: for
     // each d, country by country, lower set by lower set. A merge empties
     // set j + d, so the pairs still to come are read again after it.
-    sets.findDistances();
     for (int d = 1; d <= kCountries - 1; ++d) {
-        // Only countries held by two sets d apart; after a merge the ones
-        // still to come are read again.
-        for (Mask countries = sets.sharedAt[d]; countries != 0;) {
+        // Only the countries two sets d apart share; after a merge the ones
+        // still to come are found again.
+        for (Mask countries = sets.sharedAt(d); countries != 0;) {
             const int k = std::countr_zero(countries);
             Mask pairs = sets.holders[k] & (sets.holders[k] >> d);
+            const bool merging = pairs != 0;
             while (pairs != 0) {
                 const int j = std::countr_zero(pairs);
                 sets.merge(j + d, j);
                 pairs = sets.holders[k] & (sets.holders[k] >> d) & ~(bit(j + 1) - 1);
             }
-            countries = sets.sharedAt[d] & ~(bit(k + 1) - 1);
+            countries = (merging ? sets.sharedAt(d) : countries) & ~(bit(k + 1) - 1);
         }
     }
 
