@@ -200,7 +200,7 @@ def decisions(args):
                            "--airborne", "1", "--seed", "500"]):
                 child_cpu([sim, "play", "--humans", "0", "--data", data, "--positions",
                            folder] + extra, cwd=made)
-        out = subprocess.run(pinned([timer, str(ROOT / "data"), folder, "24"], args.cpu),
+        out = subprocess.run(pinned([timer, str(ROOT / "data"), folder, "48"], args.cpu),
                              capture_output=True, text=True)
         sys.stderr.write(out.stderr)
         for line in out.stdout.splitlines():

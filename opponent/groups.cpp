@@ -29,16 +29,21 @@ constexpr Mask bit(int n) {
 struct Sets {
     Mask members[kCountries + 2]{};  // members[j]: the countries of set j
     Mask holders[kCountries + 2]{};  // holders[m]: the sets that hold country m
+    Mask used = 0;                   // the sets that hold any country
 
     void add(int m, int j) {
         members[j] |= bit(m);
         holders[m] |= bit(j);
+        used |= bit(j);
     }
 
     // The countries that two sets d apart share.
     Mask sharedAt(int d) const {
         Mask shared = 0;
-        for (int j = 1; j + d <= kCountries; ++j) shared |= members[j] & members[j + d];
+        for (Mask lower = used & (used >> d); lower != 0; lower &= lower - 1) {
+            const int j = std::countr_zero(lower);
+            shared |= members[j] & members[j + d];
+        }
         return shared;
     }
 
@@ -50,6 +55,7 @@ struct Sets {
         }
         members[into] |= members[from];
         members[from] = 0;
+        used &= ~bit(from);
     }
 };
 

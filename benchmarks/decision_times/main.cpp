@@ -4,7 +4,7 @@
 //
 //   velkor-decision-times DATA_DIR POSITIONS_DIR [REPEATS]
 //
-// Each position is decided REPEATS times (default 20, in passes of four
+// Each position is decided REPEATS times (default 48, in passes of four
 // through the whole set) on a fresh copy of the game; the fastest run is its
 // time, which leaves out what other work on a shared machine adds. Prints per kind of decision the count, the
 // median, the 99th percentile and the worst position, and the number of
