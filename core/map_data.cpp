@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "core/map_files.h"
@@ -160,13 +161,17 @@ void requireFile(Session& s, const std::string& name) {
     throw GameEnded{true, 1};
 }
 
-void checkMapFiles(Session& s) {
+void checkMapFiles(Session& s, int scenario) {
+    const MapFileNames* only = scenario != 0 ? mapFileNames(scenario) : nullptr;
     for (const char* name : {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN"})
-        requireFile(s, name);
+        if (!only || name == std::string_view(only->neighbours) ||
+            name == std::string_view(only->pairs))
+            requireFile(s, name);
     // Both scenarios' maps, whichever the player is going to choose: their
     // bytes become indexes into every table of the game.
-    for (const int scenario : {kWorld, kEurope}) {
-        const MapRead read = readMapFile(s.platform.dataFolder(), scenario);
+    for (const int each : {kWorld, kEurope}) {
+        if (scenario != 0 && each != scenario) continue;
+        const MapRead read = readMapFile(s.platform.dataFolder(), each);
         if (!read.ok()) reportDamaged(s, read.damagedFile);
     }
 }

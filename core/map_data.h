@@ -18,8 +18,9 @@ struct GameState;
 // given, runs before each picture and sound. A data folder that passed is
 // not checked again.
 void checkDataFiles(Session& s, void (*between)(Session&) = nullptr);
-// The same for the map files alone, for work that needs nothing else.
-void checkMapFiles(Session& s);
+// The same for the map files alone (of one scenario, or of both when
+// `scenario` is 0), for work that needs nothing else.
+void checkMapFiles(Session& s, int scenario = 0);
 void requireFile(Session& s, const std::string& name);
 
 // Reads the scenario's map files through the checking reader. A damaged

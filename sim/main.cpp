@@ -119,15 +119,15 @@ struct Sim {
     GameState& g = session.g;
 };
 
-// The data files as the game checks them at its start (or, with `mapsOnly`,
-// the map files alone), once for the run: every game after reads what
+// The data files as the game checks them at its start (or only the map
+// files of the scenario `mapsOfScenario`), once for the run: every game after reads what
 // passed. A missing or damaged one is refused with the game's own words.
-void requireDataFiles(const std::shared_ptr<DataFolder>& data, bool mapsOnly = false) {
+void requireDataFiles(const std::shared_ptr<DataFolder>& data, int mapsOfScenario = 0) {
     Sim sim(data);
     sim.platform.keepLog = true;
     try {
-        if (mapsOnly)
-            checkMapFiles(sim.session);
+        if (mapsOfScenario != 0)
+            checkMapFiles(sim.session, mapsOfScenario);
         else
             checkDataFiles(sim.session);
     } catch (const GameEnded&) {
@@ -174,9 +174,9 @@ int decide(const Args& args) {
     const sim::Json position = sim::Json::parse(readInput(args.operands[1]));
 
     // The data are read where they lie; deciding writes no file and needs
-    // only the maps, no picture or sound.
+    // only the maps of its scenario, no picture or sound.
     const auto data = openDataFolder(args);
-    requireDataFiles(data, true);
+    requireDataFiles(data, static_cast<int>(position.at("scenario").integer("scenario", 1, 2)));
     Sim sim(data);
     sim::readPosition(sim.session, position);
     GameState& g = sim.g;

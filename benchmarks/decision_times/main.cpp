@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto data = std::make_shared<DataFolder>(argv[1]);
-    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 48;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(argv[2]))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
