@@ -28,6 +28,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/velkor bin/velkor-sim; do
   [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
+[ -f "$prefix/lib/velkor/velkor_sound.so" ] || fail "the sound module is not installed in lib/velkor"
 for f in share/applications/org.velkor.Velkor.desktop share/metainfo/org.velkor.Velkor.metainfo.xml; do
   [ -s "$prefix/$f" ] || fail "$f is missing"
 done
