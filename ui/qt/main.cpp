@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <malloc.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,11 +61,6 @@ struct Options {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The start-up check decodes every picture once and drops it. Blocks that
-    // large are best mapped and unmapped; glibc would otherwise raise its
-    // threshold at the first one freed and keep the rest in the heap for the
-    // life of the program.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     nameTheProgram();
     Options options;
     std::filesystem::path programFolder;
