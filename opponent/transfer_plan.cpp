@@ -109,8 +109,8 @@ void aiTransfer(Session& s) {
         const int grp = groupOf(a);
         if (g.defenceNeed[a] <= 0 || grp == 0 || g.groupNeed[grp] <= 0) continue;
         g.allotmentRaw[a] = static_cast<float>(g.defenceNeed[a]) * g.groupRatio[grp];
-        g.allotment[a] = nearestWhole(static_cast<long>(g.defenceNeed[a]) * g.groupSpare[grp],
-                                      g.groupNeed[grp]);
+        g.allotment[a] =
+            nearestWhole(static_cast<long>(g.defenceNeed[a]) * g.groupSpare[grp], g.groupNeed[grp]);
     }
 
     // 10.

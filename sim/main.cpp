@@ -92,7 +92,8 @@ class PlayFolder {
                      : fs::temp_directory_path() / ("velkor-sim-" + std::to_string(::getpid()));
         std::error_code ec;
         if (!keep_) fs::remove_all(dir_, ec);
-        if (!makePlayFolder(dir_).empty()) throw UsageError("cannot make the folder " + dir_.string());
+        if (!makePlayFolder(dir_).empty())
+            throw UsageError("cannot make the folder " + dir_.string());
         setPlayFolderDurability(keep_ ? Durability::kSynced : Durability::kUnsynced);
         in_.emplace(dir_);
     }

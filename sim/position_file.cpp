@@ -52,7 +52,7 @@ void readPosition(Session& s, const Json& p) {
         const Json& a = p.at(key);
         if (a.kind != Json::kArray || a.items.size() != size)
             throw JsonError(std::string(key) + " must be an array of " + std::to_string(size) +
-                                 " numbers");
+                            " numbers");
         return a.items;
     };
     const auto& kinds = array("kinds", 4);
@@ -82,7 +82,7 @@ void readPosition(Session& s, const Json& p) {
     for (int c = 1; c <= kCountries; ++c) total += g.armiesOn(c);
     if (total > kInt32Max)
         throw JsonError("the armies on the board and newArmies together exceed " +
-                             std::to_string(kInt32Max));
+                        std::to_string(kInt32Max));
     const auto& left = array("airborneLeft", 4);
     for (int k = 1; k <= 4; ++k)
         g.airborneLeft[k] = static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));

@@ -1,8 +1,8 @@
 // The help window and the about box of the menu "?...".
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>

@@ -1,12 +1,13 @@
 // The per-user play folder of the windowed game.
 #include "core/play_folder.h"
-#include "ui/data_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+
+#include "ui/data_folder.h"
 
 namespace velkor {
 namespace {

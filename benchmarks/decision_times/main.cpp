@@ -6,9 +6,9 @@
 //
 // Each position is decided REPEATS times (default 48, in passes of four
 // through the whole set) on a fresh copy of the game; the fastest run is its
-// time, which leaves out what other work on a shared machine adds. Prints per kind of decision the count, the
-// median, the 99th percentile and the worst position, and the number of
-// decisions that came out differently; exit status 1 when any did.
+// time, which leaves out what other work on a shared machine adds. Prints per kind of decision the
+// count, the median, the 99th percentile and the worst position, and the number of decisions that
+// came out differently; exit status 1 when any did.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
                 const auto start = std::chrono::steady_clock::now();
                 decide(session, kinds[f]);
                 const auto end = std::chrono::steady_clock::now();
-                best[f] = std::min(
-                    best[f], std::chrono::duration<double, std::micro>(end - start).count());
+                best[f] = std::min(best[f],
+                                   std::chrono::duration<double, std::micro>(end - start).count());
             }
             if (pass == 0 && sim::decisionJson(session.g) != recordedDecision(text)) {
                 std::fprintf(stderr, "%s: decided differently\n", files[f].filename().c_str());

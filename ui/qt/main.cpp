@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
     // started from the build folder), so an upgrade reaches every player.
     const std::filesystem::path folder =
         velkor::playFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    const std::string error = folder.empty() ? std::string("(no home folder)")
-                                             : velkor::makePlayFolder(folder);
+    const std::string error =
+        folder.empty() ? std::string("(no home folder)") : velkor::makePlayFolder(folder);
     if (!error.empty() || !QDir::setCurrent(QString::fromStdString(folder.string()))) {
         QMessageBox box(QMessageBox::Critical, "Velkor",
                         "The play folder cannot be created:\n" +

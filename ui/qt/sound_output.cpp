@@ -8,7 +8,8 @@ namespace velkor::qt {
 
 std::unique_ptr<SoundOutput> loadSoundOutput() {
     const QString here = QCoreApplication::applicationDirPath();
-    for (const QString& path : QStringList{here + "/velkor_sound", here + "/../lib/velkor/velkor_sound"}) {
+    for (const QString& path :
+         QStringList{here + "/velkor_sound", here + "/../lib/velkor/velkor_sound"}) {
         QLibrary module(path);
         // The module stays loaded for the rest of the run: its code plays.
         auto* make = reinterpret_cast<decltype(&velkorMakeSoundOutput)>(
