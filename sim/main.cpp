@@ -178,6 +178,10 @@ int decide(const Args& args) {
     // only the maps of its scenario, no picture or sound.
     const auto data = openDataFolder(args);
     requireDataFiles(data, static_cast<int>(position.at("scenario").integer("scenario", 1, 2)));
+    // The game looks into its play folder (for the saved games of its file
+    // menu); here that is the small data folder, never a working directory
+    // that may hold thousands of files.
+    InFolder in(data->path());
     Sim sim(data);
     sim::readPosition(sim.session, position);
     GameState& g = sim.g;
@@ -203,6 +207,7 @@ int battle(const Args& args) {
 
     const auto data = openDataFolder(args);
     requireDataFiles(data);
+    InFolder in(data->path());  // as for decide
     Sim sim(data);
     GameState& g = sim.g;
     g.settings.scenario = kWorld;
