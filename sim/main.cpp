@@ -109,22 +109,31 @@ class PlayFolder {
     std::optional<InFolder> in_;
 };
 
+// decide and battle play in no folder: the game's look for saved games and
+// records (its file menu) finds none, whatever the working directory holds.
+struct SimPlatform : ScriptedPlatform {
+    bool playFolder = true;
+    std::vector<std::string> listFiles(const std::string& pattern) override {
+        return playFolder ? ScriptedPlatform::listFiles(pattern) : std::vector<std::string>{};
+    }
+};
+
 struct Sim {
     explicit Sim(std::shared_ptr<DataFolder> data) {
         platform.attach(session);
         platform.keepLog = false;
         platform.useDataFolder(std::move(data));
     }
-    ScriptedPlatform platform;
+    SimPlatform platform;
     Session session{platform};
     GameState& g = session.g;
 };
 
-// The data files as the game checks them at its start (or only the map
-// files of the scenario `mapsOfScenario`), once for the run: every game after reads what
-// passed. A missing or damaged one is refused with the game's own words.
-void requireDataFiles(const std::shared_ptr<DataFolder>& data, int mapsOfScenario = 0) {
-    Sim sim(data);
+// The data files of the simulation's folder as the game checks them at its
+// start (or only the map files of the scenario `mapsOfScenario`), once for
+// the run: every game after reads what passed. A missing or damaged one is
+// refused with the game's own words.
+void requireDataFiles(Sim& sim, int mapsOfScenario = 0) {
     sim.platform.keepLog = true;
     try {
         if (mapsOfScenario != 0)
@@ -136,8 +145,15 @@ void requireDataFiles(const std::shared_ptr<DataFolder>& data, int mapsOfScenari
         const std::string prefix = "msgbox Sorry...: ";
         if (!sim.platform.log.empty() && sim.platform.log.back().rfind(prefix, 0) == 0)
             what = sim.platform.log.back().substr(prefix.size());
-        throw UsageError(data->path().string() + ": " + what);
+        throw UsageError(sim.platform.dataFolder().path().string() + ": " + what);
     }
+    sim.platform.keepLog = false;
+    sim.platform.log.clear();
+}
+
+void requireDataFiles(const std::shared_ptr<DataFolder>& data) {
+    Sim sim(data);
+    requireDataFiles(sim);
 }
 
 // A position file, read as it is long: refused when it is no regular file
@@ -176,13 +192,9 @@ int decide(const Args& args) {
 
     // The data are read where they lie; deciding writes no file and needs
     // only the maps of its scenario, no picture or sound.
-    const auto data = openDataFolder(args);
-    requireDataFiles(data, static_cast<int>(position.at("scenario").integer("scenario", 1, 2)));
-    // The game looks into its play folder (for the saved games of its file
-    // menu); here that is the small data folder, never a working directory
-    // that may hold thousands of files.
-    InFolder in(data->path());
-    Sim sim(data);
+    Sim sim(openDataFolder(args));
+    sim.platform.playFolder = false;
+    requireDataFiles(sim, static_cast<int>(position.at("scenario").integer("scenario", 1, 2)));
     sim::readPosition(sim.session, position);
     GameState& g = sim.g;
     if (what == "deploy") {
@@ -207,8 +219,8 @@ int battle(const Args& args) {
 
     const auto data = openDataFolder(args);
     requireDataFiles(data);
-    InFolder in(data->path());  // as for decide
     Sim sim(data);
+    sim.platform.playFolder = false;
     GameState& g = sim.g;
     g.settings.scenario = kWorld;
     g.settings.powersMinusOne = 1;
