@@ -1,6 +1,8 @@
 #include "core/game_state.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace velkor {
 
@@ -57,29 +59,45 @@ BoardMove::~BoardMove() {
 
 void sortEntries(GameState& g, int count, int order) {
     // The result is that of a bubble sort that swaps only pairs strictly out
-    // of order, that is, a stable sort; a merge sort reaches it with far
-    // fewer steps on the 170 entries of the computer's tables, and without
-    // touching the heap.
-    auto& t = g.sortTable;
+    // of order, that is, a stable sort. Short runs sorted by insertion and
+    // then merged, back and forth between the table and a buffer, reach it
+    // with far fewer steps on the 170 entries of the computer's tables, and
+    // without touching the heap.
     if (count < 2) return;
     if (count > kSortEntries) count = kSortEntries;
     auto before = [order](const SortEntry& a, const SortEntry& b) {
         return order == 1 ? a.key > b.key : a.key < b.key;
     };
+    SortEntry* const table = g.sortTable.data();
+    constexpr int kRun = 16;
+    for (int lo = 1; lo <= count; lo += kRun) {
+        const int hi = std::min(lo + kRun, count + 1);
+        for (int i = lo + 1; i < hi; ++i) {
+            const SortEntry x = table[i];
+            int k = i;
+            // Moving only past entries it strictly precedes keeps equal keys
+            // in their order.
+            for (; k > lo && before(x, table[k - 1]); --k) table[k] = table[k - 1];
+            table[k] = x;
+        }
+    }
     std::array<SortEntry, kSortEntries + 1> buffer;
-    for (int width = 1; width < count; width *= 2) {
-        for (int lo = 1; lo + width <= count; lo += 2 * width) {
-            const int mid = lo + width;
+    SortEntry* from = table;
+    SortEntry* to = buffer.data();
+    for (int width = kRun; width < count; width *= 2) {
+        for (int lo = 1; lo <= count; lo += 2 * width) {
+            const int mid = std::min(lo + width, count + 1);
             const int hi = std::min(lo + 2 * width, count + 1);
             int a = lo, b = mid, out = lo;
             // Taking from the right only when strictly before keeps equal
             // keys in their order.
-            while (a < mid && b < hi) buffer[out++] = before(t[b], t[a]) ? t[b++] : t[a++];
-            while (a < mid) buffer[out++] = t[a++];
-            while (b < hi) buffer[out++] = t[b++];
-            std::copy(buffer.begin() + lo, buffer.begin() + hi, t.begin() + lo);
+            while (a < mid && b < hi) to[out++] = before(from[b], from[a]) ? from[b++] : from[a++];
+            while (a < mid) to[out++] = from[a++];
+            while (b < hi) to[out++] = from[b++];
         }
+        std::swap(from, to);
     }
+    if (from != table) std::copy(from + 1, from + count + 1, table + 1);
 }
 
 std::string numberText(long n) {

@@ -28,12 +28,22 @@ std::uint32_t seedFromTimeOfDay(Session& s) {
            static_cast<std::uint32_t>(t.day * 86400000u);
 }
 
+// On the first start of the run the data files are checked while the splash
+// shows, a file at a time with the window's events handled in between, so
+// the window appears at once; its five seconds count from its appearance.
+// Nothing goes on to the configuration before the check has passed.
 void showSplashWindow(Session& s) {
     GameState& g = s.g;
-    if (g.settings.sound == 1) playSound(s, "06.WAV");
-    if (g.introShown != 0) return;
+    if (g.introShown != 0) {
+        checkDataFiles(s);
+        if (g.settings.sound == 1) playSound(s, "06.WAV");
+        return;
+    }
     s.platform.showWindow(s.w.intro, false);
-    pauseWithEvents(s, 5);
+    const double shown = s.platform.now();
+    checkDataFiles(s, pumpEvents);
+    if (g.settings.sound == 1) playSound(s, "06.WAV");
+    pauseWithEvents(s, 5 - (s.platform.now() - shown));
     s.platform.closeWindow(s.w.intro);
     g.introShown = 1;
 }
@@ -47,8 +57,8 @@ void setFileCommands(Session& s, bool enabled) {
 
 void runMain(Session& s) {
     GameState& g = s.g;
-    // 1. The data files; the program ends here if one is missing or damaged.
-    checkDataFiles(s);
+    // 1. The data files are checked with the splash (step 6); the program
+    // ends there if one is missing or damaged.
     // 2. Files are opened and closed within each operation, so none is open.
     // 3. - 5.
     resetGameState(g);

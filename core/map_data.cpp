@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "core/map_files.h"
@@ -119,9 +121,11 @@ std::string twoDigits(int k) {
 // The bytes of a data file whatever the letter case of its name on disk;
 // a file longer than `limit` is read only one byte beyond it, enough for the
 // reader to see that it is too long.
-std::vector<std::uint8_t> readData(const std::string& name, std::size_t limit) {
-    const std::string real = findFileIgnoringCase(name);
-    std::ifstream in(real.empty() ? name : real, std::ios::binary);
+std::vector<std::uint8_t> readData(const DataFolder& data, const std::string& name,
+                                   std::size_t limit) {
+    const std::string real = data.find(name);
+    if (real.empty()) return {};
+    std::ifstream in(real, std::ios::binary);
     std::vector<std::uint8_t> bytes(limit + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(in.bad() ? 0 : static_cast<std::size_t>(in.gcount()));
@@ -151,45 +155,76 @@ const std::string& europeCountryName(int c) {
 }
 
 void requireFile(Session& s, const std::string& name) {
-    if (!s.platform.findFile(name).empty()) return;
+    if (!s.platform.dataFile(name).empty()) return;
     s.platform.messageBox("Missing file " + name + " - cannot start program !", "Sorry...",
                           MsgIcon::kError, MsgButtons::kOk);
     throw GameEnded{true, 1};
 }
 
-void checkDataFiles(Session& s) {
+void checkMapFiles(Session& s, int scenario) {
+    const MapFileNames* only = scenario != 0 ? mapFileNames(scenario) : nullptr;
     for (const char* name : {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN"})
-        requireFile(s, name);
+        if (!only || name == std::string_view(only->neighbours) ||
+            name == std::string_view(only->pairs))
+            requireFile(s, name);
     // Both scenarios' maps, whichever the player is going to choose: their
     // bytes become indexes into every table of the game.
-    for (const int scenario : {kWorld, kEurope}) {
-        const MapRead read = readMapFile(scenario);
+    for (const int each : {kWorld, kEurope}) {
+        if (scenario != 0 && each != scenario) continue;
+        const MapRead read = readMapFile(s.platform.dataFolder(), each);
         if (!read.ok()) reportDamaged(s, read.damagedFile);
     }
-    requireFile(s, "VELKOR.DOC");
-    for (const char* name : {"01.ICO", "02.ICO"}) requireDecodable(s, name);
-    for (int k = 1; k <= 30; ++k) requireDecodable(s, twoDigits(k) + ".GIF");
-    for (int k = 1; k <= 7; ++k) requireDecodable(s, twoDigits(k) + ".WAV");
 }
 
-MapRead readMapFile(int scenario) {
+void checkDataFiles(Session& s, void (*between)(Session&)) {
+    // The listing of the data folder is checked once; every later game of
+    // the run reads what passed.
+    if (s.platform.dataFolder().checked()) return;
+    auto next = [&] {
+        if (between) between(s);
+    };
+    checkMapFiles(s);
+    requireFile(s, "VELKOR.DOC");
+    for (const char* name : {"01.ICO", "02.ICO"}) {
+        next();
+        requireDecodable(s, name);
+    }
+    for (int k = 1; k <= 30; ++k) {
+        next();
+        requireDecodable(s, twoDigits(k) + ".GIF");
+    }
+    for (int k = 1; k <= 7; ++k) {
+        next();
+        requireDecodable(s, twoDigits(k) + ".WAV");
+    }
+    s.platform.dataFolder().markChecked();
+}
+
+MapRead readMapFile(const DataFolder& data, int scenario) {
     const MapFileNames* names = mapFileNames(scenario);
     if (!names) return {};  // no scenario chosen: nothing to read, nothing wrong
-    return readMapFiles(*names, readData(names->neighbours, kNeighbourFileSize),
-                        readData(names->pairs, 2 * static_cast<std::size_t>(names->pairCount)));
+    return readMapFiles(
+        *names, readData(data, names->neighbours, kNeighbourFileSize),
+        readData(data, names->pairs, 2 * static_cast<std::size_t>(names->pairCount)));
 }
 
-bool loadMapData(GameState& g) {
+bool loadMapData(GameState& g, const DataFolder& data) {
     // Checked at the start, but read again here: a file changed since then
     // leaves empty tables rather than unchecked bytes.
-    const MapRead read = readMapFile(g.settings.scenario);
+    const MapRead read = readMapFile(data, g.settings.scenario);
     g.neighbourTable = read.tables.neighbourTable;
     g.borderPairs = read.tables.borderPairs;
     return read.ok();
 }
 
+bool loadMapData(GameState& g) {
+    return loadMapData(g, DataFolder(std::filesystem::current_path()));
+}
+
 void loadMapData(Session& s) {
-    if (!loadMapData(s.g)) reportDamaged(s, readMapFile(s.g.settings.scenario).damagedFile);
+    const DataFolder& data = s.platform.dataFolder();
+    if (!loadMapData(s.g, data))
+        reportDamaged(s, readMapFile(data, s.g.settings.scenario).damagedFile);
 }
 
 void loadCountryNames(GameState& g) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/map_files.h"
+#include "ui/data_folder.h"
 
 namespace velkor {
 
@@ -13,17 +14,24 @@ struct GameState;
 // Checks that every data file is present, in a fixed order, and stops at the
 // first one missing or damaged: the user is told and the program ends
 // (GameEnded). The map files are checked against every rule of their format,
-// the pictures and sounds for whether they can be decoded.
-void checkDataFiles(Session& s);
+// the pictures and sounds for whether they can be decoded. `between`, when
+// given, runs before each picture and sound. A data folder that passed is
+// not checked again.
+void checkDataFiles(Session& s, void (*between)(Session&) = nullptr);
+// The same for the map files alone (of one scenario, or of both when
+// `scenario` is 0), for work that needs nothing else.
+void checkMapFiles(Session& s, int scenario = 0);
 void requireFile(Session& s, const std::string& name);
 
 // Reads the scenario's map files through the checking reader. A damaged
 // file leaves both tables empty: false from the first, and from the second
 // the user is told (naming the file) and the program ends (GameEnded).
+bool loadMapData(GameState& g, const DataFolder& data);
+// From the working directory, listed anew.
 bool loadMapData(GameState& g);
 void loadMapData(Session& s);
-// The checked map files of a scenario as they lie on disk now.
-MapRead readMapFile(int scenario);
+// The checked map files of a scenario as they lie in the data folder now.
+MapRead readMapFile(const DataFolder& data, int scenario);
 void loadCountryNames(GameState& g);
 void loadContinentNames(GameState& g);
 void disableOtherScenarioImages(Session& s);

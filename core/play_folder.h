@@ -1,11 +1,11 @@
-// The per-user play folder the windowed game works in: the shipped data
-// files are copied there when missing, and settings, saved games, records
-// and the hall of fame are written there.
+// The per-user play folder the windowed game works in: settings, saved
+// games, records and the hall of fame are written there. The shipped data
+// files stay where they are installed, so an upgrade reaches every player
+// at once and never touches the player's own files.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace velkor {
 
@@ -21,17 +21,9 @@ std::filesystem::path playFolderPath(const char* xdgDataHome, const char* home);
 std::filesystem::path shippedDataFolder(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& fallback);
 
-struct FilledFolder {
-    bool usable = false;              // the folder exists (now)
-    std::vector<std::string> copied;  // the files copied into it
-    std::vector<std::string> errors;  // what could not be done, one line each
-};
-
-// Creates `folder` if needed and copies into it every file of `data` that it
-// lacks (names match without regard to letter case, as the game looks its
-// files up). Files already there are kept as they are, changed or not. Each
-// copy is written under a temporary name and renamed into place, so an
-// interrupted copy never leaves a half file under the real name.
-FilledFolder fillPlayFolder(const std::filesystem::path& folder, const std::filesystem::path& data);
+// Creates `folder` if needed. Empty when it is there (now), else what went
+// wrong, in one line. Nothing is copied into it: the game reads its data
+// where they are installed, and the folder holds only what the game writes.
+std::string makePlayFolder(const std::filesystem::path& folder);
 
 }  // namespace velkor

@@ -17,6 +17,8 @@ namespace velkor {
 
 namespace {
 
+Durability playFolderWrites = Durability::kSynced;
+
 FileStepHook& fileStepHook() {
     static FileStepHook hook;
     return hook;
@@ -27,6 +29,14 @@ void step(FileStep what, const std::string& name) {
 }
 
 }  // namespace
+
+Durability playFolderDurability() {
+    return playFolderWrites;
+}
+
+void setPlayFolderDurability(Durability durability) {
+    playFolderWrites = durability;
+}
 
 void setFileStepHook(FileStepHook hook) {
     fileStepHook() = std::move(hook);

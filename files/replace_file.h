@@ -16,11 +16,17 @@ namespace velkor {
 // wait for the disk.
 enum class Durability { kSynced, kUnsynced };
 
+// How the files of the play folder reach the disk: synced, unless the folder
+// goes when the run ends (the simulator's private folder), where a power cut
+// would lose nothing worth keeping.
+Durability playFolderDurability();
+void setPlayFolderDurability(Durability durability);
+
 // Writes `bytes` to a new file beside `name` and renames it over `name`.
 // Returns false when anything failed; `name` is then exactly as it was and
 // no temporary file is left behind.
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
-                 Durability durability = Durability::kSynced);
+                 Durability durability = playFolderDurability());
 
 // Removes a file of the working directory; true when it is gone (or was
 // never there).

@@ -59,6 +59,11 @@ void aiTransfer(Session& s) {
     const int me = g.currentPlayer;
     auto own = [&](int c) { return g.countryOwner[c] == me; };
     auto& group = g.threatTable[3];
+    // The group a country counts in, 0 for none: one pass over the
+    // countries does what a pass per group would.
+    auto groupOf = [&](int c) -> int {
+        return group[c] >= 1 && group[c] <= kAiGroups ? static_cast<int>(group[c]) : 0;
+    };
 
     // 1.
     for (int row = 1; row <= 5; ++row) g.armyTableCopy[row] = g.armyTable[row];
@@ -70,9 +75,8 @@ void aiTransfer(Session& s) {
     g.groupMatrix = {};
 
     // 3.
-    for (int grp = 1; grp <= kAiGroups; ++grp)
-        for (int c = 1; c <= kCountries; ++c)
-            if (own(c) && group[c] == grp) g.groupSpare[grp] += g.armyTable[me + 1][c] - 1;
+    for (int c = 1; c <= kCountries; ++c)
+        if (own(c) && groupOf(c) != 0) g.groupSpare[groupOf(c)] += g.armyTable[me + 1][c] - 1;
 
     // 4.
     g.threatTable = {};
@@ -91,9 +95,8 @@ void aiTransfer(Session& s) {
     g.armyTableCopy = {};
 
     // 7.
-    for (int grp = 1; grp <= kAiGroups; ++grp)
-        for (int c = 1; c <= kCountries; ++c)
-            if (own(c) && group[c] == grp) g.groupNeed[grp] += g.defenceNeed[c];
+    for (int c = 1; c <= kCountries; ++c)
+        if (own(c) && groupOf(c) != 0) g.groupNeed[groupOf(c)] += g.defenceNeed[c];
 
     // 8.
     for (int grp = 1; grp <= kAiGroups; ++grp)
@@ -102,19 +105,17 @@ void aiTransfer(Session& s) {
                 static_cast<float>(g.groupSpare[grp]) / static_cast<float>(g.groupNeed[grp]);
 
     // 9. Rounded from the exact ratio need x spare / group need.
-    for (int grp = 1; grp <= kAiGroups; ++grp) {
-        for (int a = 1; a <= kCountries; ++a) {
-            if (g.defenceNeed[a] <= 0 || group[a] != grp || g.groupNeed[grp] <= 0) continue;
-            g.allotmentRaw[a] = static_cast<float>(g.defenceNeed[a]) * g.groupRatio[grp];
-            g.allotment[a] = nearestWhole(static_cast<long>(g.defenceNeed[a]) * g.groupSpare[grp],
-                                          g.groupNeed[grp]);
-        }
+    for (int a = 1; a <= kCountries; ++a) {
+        const int grp = groupOf(a);
+        if (g.defenceNeed[a] <= 0 || grp == 0 || g.groupNeed[grp] <= 0) continue;
+        g.allotmentRaw[a] = static_cast<float>(g.defenceNeed[a]) * g.groupRatio[grp];
+        g.allotment[a] =
+            nearestWhole(static_cast<long>(g.defenceNeed[a]) * g.groupSpare[grp], g.groupNeed[grp]);
     }
 
     // 10.
-    for (int grp = 1; grp <= kAiGroups; ++grp)
-        for (int c = 1; c <= kCountries; ++c)
-            if (own(c) && group[c] == grp) g.groupPlanned[grp] += g.allotment[c];
+    for (int c = 1; c <= kCountries; ++c)
+        if (own(c) && groupOf(c) != 0) g.groupPlanned[groupOf(c)] += g.allotment[c];
 
     // 11.
     for (int grp = 1; grp <= kAiGroups; ++grp) {

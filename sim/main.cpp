@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -38,8 +39,6 @@ using namespace velkor;
 
 namespace {
 
-constexpr long long kInt32Max = 2147483647;
-
 using sim::Args;
 using sim::UsageError;
 
@@ -47,15 +46,17 @@ using sim::UsageError;
 constexpr std::size_t kLargestInput = 1u << 20;
 
 // --data, else the working directory when it holds the data files, else the
-// installation's share/velkor beside our bin folder.
-fs::path dataFolder(const Args& args) {
-    const auto given = args.text("data");
-    if (given) return fs::absolute(*given);
+// installation's share/velkor beside our bin folder; listed once for the
+// whole run.
+std::shared_ptr<DataFolder> openDataFolder(const Args& args) {
+    if (const auto given = args.text("data")) return std::make_shared<DataFolder>(*given);
     const fs::path here = fs::current_path();
-    if (!findFileIgnoringCase("VELKOR01.BIN").empty()) return here;
+    auto folder = std::make_shared<DataFolder>(here);
+    if (!folder->find("VELKOR01.BIN").empty()) return folder;
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? here : shippedDataFolder(program.parent_path(), here);
+    return ec ? folder
+              : std::make_shared<DataFolder>(shippedDataFolder(program.parent_path(), here));
 }
 
 // Runs in another folder for as long as it lives.
@@ -80,21 +81,20 @@ class InFolder {
 // The folder whole games are played in: the one given with --work, kept
 // afterwards, or a private temporary one that goes when the run ends.
 // Whatever the game writes (settings, records, hall of fame) lands there,
-// never in the data folder. Data files missing in it are copied in, as the
-// game's own play folder gets them.
+// never in the data folder, and nothing else: the data are read where they
+// lie, as the game reads its installed data. Only files that outlive the run
+// are forced onto the disk.
 class PlayFolder {
   public:
-    PlayFolder(const fs::path& data, const std::optional<std::string>& chosen) {
+    explicit PlayFolder(const std::optional<std::string>& chosen) {
         keep_ = chosen.has_value();
         dir_ = keep_ ? fs::absolute(*chosen)
                      : fs::temp_directory_path() / ("velkor-sim-" + std::to_string(::getpid()));
         std::error_code ec;
         if (!keep_) fs::remove_all(dir_, ec);
-        // Filled as the game fills its play folder: only missing files, each
-        // copied under a temporary name and renamed into place.
-        const FilledFolder filled = fillPlayFolder(dir_, data);
-        if (!filled.usable) throw UsageError("cannot make the folder " + dir_.string());
-        if (!filled.errors.empty()) throw UsageError(filled.errors.front());
+        if (!makePlayFolder(dir_).empty())
+            throw UsageError("cannot make the folder " + dir_.string());
+        setPlayFolderDurability(keep_ ? Durability::kSynced : Durability::kUnsynced);
         in_.emplace(dir_);
     }
     ~PlayFolder() {
@@ -109,59 +109,70 @@ class PlayFolder {
     std::optional<InFolder> in_;
 };
 
+// decide and battle play in no folder: the game's look for saved games and
+// records (its file menu) finds none, whatever the working directory holds.
+struct SimPlatform : ScriptedPlatform {
+    bool playFolder = true;
+    std::vector<std::string> listFiles(const std::string& pattern) override {
+        return playFolder ? ScriptedPlatform::listFiles(pattern) : std::vector<std::string>{};
+    }
+};
+
 struct Sim {
-    Sim() {
+    explicit Sim(std::shared_ptr<DataFolder> data) {
         platform.attach(session);
         platform.keepLog = false;
+        platform.useDataFolder(std::move(data));
     }
-    ScriptedPlatform platform;
+    SimPlatform platform;
     Session session{platform};
     GameState& g = session.g;
 };
 
-// Loads the map of the configured scenario, with the main window open as in
-// a game.
-// The data files were checked before (requireDataFiles).
-void prepareBoard(Sim& sim) {
-    Session& s = sim.session;
-    loadSpielWindow(s);
-    sim.platform.showWindow(s.w.spiel, false);
-    disableOtherScenarioImages(s);
-    loadCountryNames(sim.g);
-    loadContinentNames(sim.g);
-    loadMapData(s);
-    loadFlagPictures(s);
-}
-
-// The data files of the working directory as the game checks them at its
-// start; a missing or damaged one is refused with the game's own words.
-void requireDataFiles(const fs::path& data) {
-    Sim sim;
+// The data files of the simulation's folder as the game checks them at its
+// start (or only the map files of the scenario `mapsOfScenario`), once for
+// the run: every game after reads what passed. A missing or damaged one is
+// refused with the game's own words.
+void requireDataFiles(Sim& sim, int mapsOfScenario = 0) {
     sim.platform.keepLog = true;
     try {
-        checkDataFiles(sim.session);
+        if (mapsOfScenario != 0)
+            checkMapFiles(sim.session, mapsOfScenario);
+        else
+            checkDataFiles(sim.session);
     } catch (const GameEnded&) {
         std::string what = "a data file is missing or damaged";
         const std::string prefix = "msgbox Sorry...: ";
         if (!sim.platform.log.empty() && sim.platform.log.back().rfind(prefix, 0) == 0)
             what = sim.platform.log.back().substr(prefix.size());
-        throw UsageError(data.string() + ": " + what);
+        throw UsageError(sim.platform.dataFolder().path().string() + ": " + what);
     }
+    sim.platform.keepLog = false;
+    sim.platform.log.clear();
 }
 
-// A position file: refused when it is no regular file or larger than any
-// position.
+void requireDataFiles(const std::shared_ptr<DataFolder>& data) {
+    Sim sim(data);
+    requireDataFiles(sim);
+}
+
+// A position file, read as it is long: refused when it is no regular file
+// or larger than any position.
 std::string readInput(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw UsageError(path + " is a directory, not a position file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw UsageError("cannot read " + path);
-    std::string text(kLargestInput + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::string text;
+    char chunk[16384];
+    while (text.size() <= kLargestInput) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     if (in.bad()) throw UsageError("cannot read " + path);
-    if (static_cast<std::size_t>(in.gcount()) > kLargestInput)
+    if (text.size() > kLargestInput)
         throw UsageError(path + " is larger than 1 MB, no position file");
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return text;
 }
 
@@ -173,72 +184,18 @@ std::string list(const auto& table, int from, int to) {
 
 // ---- decide ----
 
-void readPosition(Sim& sim, const sim::Json& p) {
-    GameState& g = sim.g;
-    Settings& set = g.settings;
-    set.scenario = static_cast<int>(p.at("scenario").integer("scenario", 1, 2));
-    set.level = static_cast<int>(p.at("level").integer("level", 1, 3));
-    set.airborne = static_cast<int>(p.at("airborne").integer("airborne", 0, 1));
-    set.blitzkrieg = static_cast<int>(p.at("blitzkrieg").integer("blitzkrieg", 0, 1));
-    const int powers = static_cast<int>(p.at("powers").integer("powers", 2, 4));
-    set.powersMinusOne = powers - 1;
-    set.sound = 0;
-    set.recorder = 0;
-    auto array = [&](const char* key, std::size_t size) -> const std::vector<sim::Json>& {
-        const sim::Json& a = p.at(key);
-        if (a.kind != sim::Json::kArray || a.items.size() != size)
-            throw sim::JsonError(std::string(key) + " must be an array of " + std::to_string(size) +
-                                 " numbers");
-        return a.items;
-    };
-    const auto& kinds = array("kinds", 4);
-    for (int k = 1; k <= 4; ++k)
-        set.kind[k] =
-            static_cast<int>(kinds[k - 1].integer("kinds[" + std::to_string(k - 1) + "]", 1, 2));
-    g.configuredLevel = set.level;
-    prepareBoard(sim);
-    g.currentPlayer = static_cast<int>(p.at("current").integer("current", 1, powers));
-    g.currentKind = set.kind[g.currentPlayer];
-    const auto& owners = array("owner", 42);
-    const auto& armies = array("armies", 42);
-    for (int c = 1; c <= kCountries; ++c) {
-        const std::string where = "country " + std::to_string(c);
-        g.countryOwner[c] =
-            static_cast<std::uint8_t>(owners[c - 1].integer("owner of " + where, 1, powers));
-        g.armyTable[1][c] = static_cast<int>(c);
-        g.armyTable[g.countryOwner[c] + 1][c] =
-            static_cast<std::int32_t>(armies[c - 1].integer("armies on " + where, 1, kInt32Max));
-    }
-    g.exchangeArmies =
-        static_cast<int>(p.at("exchangeArmies").integer("exchangeArmies", 0, kInt32Max));
-    g.newArmies = static_cast<std::int32_t>(p.at("newArmies").integer("newArmies", 0, kInt32Max));
-    // Any board a game can reach: its armies, with the new ones placed, fit
-    // the board's 32-bit counts.
-    long long total = g.newArmies;
-    for (int c = 1; c <= kCountries; ++c) total += g.armiesOn(c);
-    if (total > kInt32Max)
-        throw sim::JsonError("the armies on the board and newArmies together exceed " +
-                             std::to_string(kInt32Max));
-    const auto& left = array("airborneLeft", 4);
-    for (int k = 1; k <= 4; ++k)
-        g.airborneLeft[k] = static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));
-    bool holds = false;
-    for (int c = 1; c <= kCountries; ++c) holds |= g.countryOwner[c] == g.currentPlayer;
-    if (!holds) throw sim::JsonError("the current player holds no country");
-}
-
 int decide(const Args& args) {
     const std::string what = args.operands[0];
     if (what != "deploy" && what != "next" && what != "transfer")
         throw UsageError("decide takes deploy, next or transfer, not \"" + what + "\"");
     const sim::Json position = sim::Json::parse(readInput(args.operands[1]));
 
-    // The data are read where they lie; deciding writes no file.
-    const fs::path data = dataFolder(args);
-    InFolder in(data);
-    requireDataFiles(data);
-    Sim sim;
-    readPosition(sim, position);
+    // The data are read where they lie; deciding writes no file and needs
+    // only the maps of its scenario, no picture or sound.
+    Sim sim(openDataFolder(args));
+    sim.platform.playFolder = false;
+    requireDataFiles(sim, static_cast<int>(position.at("scenario").integer("scenario", 1, 2)));
+    sim::readPosition(sim.session, position);
     GameState& g = sim.g;
     if (what == "deploy") {
         planDeployment(sim.session);
@@ -260,17 +217,17 @@ int battle(const Args& args) {
     const long long battles = args.number("battles");
     const auto seed = static_cast<std::uint32_t>(args.number("seed"));
 
-    const fs::path data = dataFolder(args);
-    InFolder in(data);
+    const auto data = openDataFolder(args);
     requireDataFiles(data);
-    Sim sim;
+    Sim sim(data);
+    sim.platform.playFolder = false;
     GameState& g = sim.g;
     g.settings.scenario = kWorld;
     g.settings.powersMinusOne = 1;
     g.settings.kind = {0, kComputer, kComputer, kComputer, kComputer};
     g.settings.blitzkrieg = 1;
     g.settings.sound = 0;
-    prepareBoard(sim);
+    sim::prepareBoard(sim.session);
     Session& s = sim.session;
     s.random.seed(seed);
 
@@ -384,9 +341,9 @@ int play(const Args& args) {
     if (policy != "plain" && policy != "computer")
         throw UsageError("--human-policy takes plain or computer, not \"" + policy + "\"");
 
-    const fs::path data = dataFolder(args);
-    PlayFolder work(data, args.text("work"));
-    requireDataFiles(args.text("work") ? fs::absolute(*args.text("work")) : data);
+    const auto data = openDataFolder(args);
+    requireDataFiles(data);
+    PlayFolder work(args.text("work"));
     const auto start = std::chrono::steady_clock::now();
     long long totalRounds = 0;
     int capped = 0;
@@ -394,7 +351,7 @@ int play(const Args& args) {
     int humanWins = 0, computerWins = 0;
     for (int i = 0; i < games; ++i) {
         const std::uint32_t gameSeed = seed + static_cast<std::uint32_t>(i);
-        Sim sim;
+        Sim sim(data);
         GameState& g = sim.g;
         Settings& set = g.settings;
         set.scenario = scenario;

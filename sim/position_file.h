@@ -5,8 +5,21 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "sim/json.h"
+
+namespace velkor {
+struct Session;
+}
 
 namespace velkor::sim {
+
+// Loads the map of the configured scenario, with the main window open as in
+// a game.
+void prepareBoard(Session& s);
+
+// Sets the session's game to a position in the form decide reads; a value
+// out of range is refused with JsonError.
+void readPosition(Session& s, const Json& position);
 
 // The decide input for the board and turn as they stand (without braces
 // around it, so that a decision can follow in the same object).

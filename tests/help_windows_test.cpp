@@ -1,8 +1,11 @@
 // The help window and the about box of the menu "?...".
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 
 #include "files/help_text.h"
 #include "tests/support.h"
@@ -81,6 +84,20 @@ TEST_F(HelpWindows, MissingHelpFileLeavesTheTextEmpty) {
     EXPECT_EQ(seenTitles, (std::vector<std::string>{"Velkor Help"}));
     EXPECT_EQ(seenText, "");
     EXPECT_EQ(test::linesStartingWith(p.log, "Velkor Help.lblInfo"), kTip);
+}
+
+// After an upgrade the play folder may still hold the copy an earlier
+// version made there; the help comes from the installed data all the same.
+TEST_F(HelpWindows, TheInstalledTextIsShownNotAnOldCopy) {
+    writeHelpFile("the old text");
+    const auto installed = folder.path() / "share";
+    std::filesystem::create_directories(installed);
+    std::ofstream(installed / kHelpFileName, std::ios::binary) << "the new text";
+    p.useDataFolder(std::make_shared<DataFolder>(installed));
+    closeHelp();
+    EXPECT_EQ(seenText, "the new text");
+    std::ifstream old(kHelpFileName, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old text");
 }
 
 TEST_F(HelpWindows, CloseEnterAndEscapeCloseEachWindow) {

@@ -21,6 +21,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in "$bindir/velkor" "$bindir/velkor-sim"; do
   [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
+[ -f "$prefix/lib/games/velkor/velkor_sound.so" ] || fail "the sound module is not installed in lib/games/velkor"
 for f in share/applications/org.velkor.Velkor.desktop share/metainfo/org.velkor.Velkor.metainfo.xml; do
   [ -s "$prefix/$f" ] || fail "$f is missing"
 done
@@ -54,19 +55,33 @@ esac
 (cd "$work" && "$prefix/$bindir/velkor-sim" battle --attackers 3 --defenders 2 --battles 10 --seed 1 >/dev/null) ||
   fail "the installed velkor-sim does not find its data"
 
-# 5. Started from elsewhere, it plays in its per-user folder: the data files
-# are copied there from the installed data, and the settings file is written
-# there. A file the player already has is kept.
+# 5. Started from elsewhere, it plays in its per-user folder and reads its
+# data where they are installed: the settings and the hall of fame are
+# written to the play folder, and no data file is copied there. A copy an
+# earlier version left there stays as it was and is not read.
 play="$work/xdg/velkor"
 mkdir -p "$play"
-printf 'kept' >"$play/VELKOR.DOC"
+printf 'an old copy' >"$play/VELKOR.DOC"
 cd "$work"
-start_until_settings "$prefix/$bindir/velkor" "$work/xdg"
+start_game() { start_until_settings "$prefix/$bindir/velkor" "$work/xdg"; }
+start_game
+[ "$(cat "$play/VELKOR.DOC")" = 'an old copy' ] || fail "the old copy of VELKOR.DOC was touched"
 for f in "$prefix/$datadir"/*; do
   name=$(basename "$f")
   [ "$name" = VELKOR.DOC ] && continue
-  cmp -s "$f" "$play/$name" || fail "$name was not copied into the play folder"
+  [ ! -e "$play/$name" ] || fail "$name was copied into the play folder"
 done
-[ "$(cat "$play/VELKOR.DOC")" = kept ] || fail "the player's own VELKOR.DOC was replaced"
 [ ! -e "$work/VELKOR03.INI" ] || fail "the game wrote into the folder it was started from"
+
+# 6. An upgrade: a changed help text is installed. The player's files are
+# not touched by the next start (the help text shown comes from the
+# installation: HelpWindows.TheInstalledTextIsShownNotAnOldCopy).
+before=$(cd "$play" && ls -A | sort | xargs -d '\n' md5sum)
+printf 'VELKOR v3.2 - the new help\r\n' >"$prefix/$datadir/VELKOR.DOC"
+start_game
+after=$(cd "$play" && ls -A | sort | xargs -d '\n' md5sum)
+[ "$before" = "$after" ] || fail "the player's files changed at the start after an upgrade:
+$before
+---
+$after"
 echo "installed tree and play folder as expected"

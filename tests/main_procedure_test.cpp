@@ -18,9 +18,14 @@ TEST(StartUp, MissingFileStopsAtTheFirstOneMissing) {
     folder.remove("30.gif");
     test::ScriptedSession t;
     EXPECT_EQ(runProgram(t.session), 1);
-    ASSERT_EQ(t.platform.log.size(), 1u) << "no window but the message";
-    EXPECT_EQ(t.platform.log[0],
-              "msgbox Sorry...: Missing file VELKOR03.BIN - cannot start program !");
+    // The check runs while the splash shows; nothing comes after the message.
+    EXPECT_EQ(test::linesStartingWith(t.platform.log, "show"),
+              (std::vector<std::string>{"show Velkor"}))
+        << "no window but the splash";
+    EXPECT_EQ(test::linesStartingWith(t.platform.log, "msgbox"),
+              (std::vector<std::string>{
+                  "msgbox Sorry...: Missing file VELKOR03.BIN - cannot start program !"}));
+    EXPECT_EQ(t.platform.log.back(), test::linesStartingWith(t.platform.log, "msgbox").back());
 }
 
 TEST(StartUp, DataFilesAreFoundWhateverTheirLetterCase) {

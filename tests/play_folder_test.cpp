@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "ui/data_folder.h"
+
 namespace velkor {
 namespace {
 
@@ -71,58 +73,34 @@ TEST_F(PlayFolderFiles, InstalledDataInTheGamesLayout) {
     EXPECT_EQ(shippedDataFolder(games, root / "source"), fs::weakly_canonical(data));
 }
 
-TEST_F(PlayFolderFiles, CopiesOnlyWhatIsMissingAndKeepsThePlayersFiles) {
-    const fs::path data = root / "prefix" / "share" / "velkor";
-    write(data / "VELKOR01.BIN", "neighbours");
-    write(data / "01.gif", "map");
-    write(data / "VELKOR.DOC", "help");
-    fs::create_directories(data / "sub");  // folders are not data files
-    const fs::path play = root / "xdg" / "velkor";
-    fs::create_directories(play);
-    write(play / "VELKOR.DOC", "the player's own");
-    write(play / "01.GIF", "same file, other letter case");
-    write(play / "VELKOR03.INI", "settings");
-
-    const FilledFolder filled = fillPlayFolder(play, data);
-    EXPECT_TRUE(filled.usable);
-    EXPECT_TRUE(filled.errors.empty());
-    EXPECT_EQ(filled.copied, (std::vector<std::string>{"VELKOR01.BIN"}));
-    EXPECT_EQ(read(play / "VELKOR01.BIN"), "neighbours");
-    EXPECT_EQ(read(play / "VELKOR.DOC"), "the player's own");
-    EXPECT_EQ(read(play / "VELKOR03.INI"), "settings");
-    // Nothing else: no second map beside "01.GIF", no folder, no leftover
-    // temporary file.
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(play))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"01.GIF", "VELKOR.DOC", "VELKOR01.BIN", "VELKOR03.INI"}));
-
-    // A second start finds everything in place.
-    EXPECT_TRUE(fillPlayFolder(play, data).copied.empty());
-}
-
-TEST_F(PlayFolderFiles, CreatesTheFolderAndReportsWhatItCannotDo) {
-    const fs::path data = root / "source";
-    write(data / "02.gif", "europe");
+TEST_F(PlayFolderFiles, MadeWhereMissingAndNamedWhenItCannotBe) {
     const fs::path play = root / "new" / "deep" / "velkor";
-    FilledFolder filled = fillPlayFolder(play, data);
-    EXPECT_TRUE(filled.usable);
-    EXPECT_EQ(read(play / "02.gif"), "europe");
+    EXPECT_EQ(makePlayFolder(play), "");
+    EXPECT_TRUE(fs::is_directory(play));
+    // Nothing is put into it: it holds only what the game writes.
+    EXPECT_TRUE(fs::is_empty(play));
+    EXPECT_EQ(makePlayFolder(play), "");
 
     // A file where the folder should be: no folder to play in.
     write(root / "blocked", "");
-    filled = fillPlayFolder(root / "blocked", data);
-    EXPECT_FALSE(filled.usable);
-    ASSERT_EQ(filled.errors.size(), 1u);
-    EXPECT_NE(filled.errors[0].find("blocked"), std::string::npos);
+    const std::string error = makePlayFolder(root / "blocked");
+    EXPECT_NE(error.find("blocked"), std::string::npos);
+}
 
-    // No data where the data should be: the folder is still usable, and the
-    // start-up check will name what is missing.
-    filled = fillPlayFolder(root / "other", root / "nowhere");
-    EXPECT_TRUE(filled.usable);
-    EXPECT_EQ(filled.errors.size(), 1u);
+TEST_F(PlayFolderFiles, DataFilesFoundInAnyLetterCaseThroughOneListing) {
+    const fs::path data = root / "source";
+    write(data / "08.gif", "flag");
+    write(data / "VELKOR.DOC", "help");
+    fs::create_directories(data / "sub.gif");  // folders are not data files
+    const DataFolder folder(data);
+    EXPECT_EQ(folder.find("08.GIF"), (data / "08.gif").string());
+    EXPECT_EQ(folder.find("velkor.doc"), (data / "VELKOR.DOC").string());
+    EXPECT_EQ(folder.find("SUB.GIF"), "");
+    EXPECT_EQ(folder.find("09.gif"), "");
+    // What the listing saw is what counts for the whole run.
+    write(data / "09.gif", "later");
+    EXPECT_EQ(folder.find("09.gif"), "");
+    EXPECT_EQ(DataFolder(root / "nowhere").find("08.gif"), "");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/data_folder.h"
 #include "ui/window_model.h"
 
 namespace velkor {
@@ -60,10 +62,20 @@ class Platform {
     // Closes every window still open, when a game ends or the program quits.
     virtual void closeAllWindows() = 0;
 
-    // Starts playing a WAV file of the working directory and returns at once;
-    // a new sound replaces the one playing. Failures are silent.
+    // Starts playing a WAV file of the data folder and returns at once; a new
+    // sound replaces the one playing. Failures are silent.
     virtual void playWav(const std::string& file) = 0;
     virtual void beep() = 0;
+
+    // The shipped data files are read from the data folder; everything the
+    // game writes (settings, saved games, records, hall of fame) lives in the
+    // working directory, the play folder. Unless one is given, the data
+    // folder is the working directory as it is at the first look-up. One
+    // folder may serve many sessions, so it is listed once per run.
+    void useDataFolder(std::shared_ptr<DataFolder> folder) { data_ = std::move(folder); }
+    DataFolder& dataFolder();
+    // The path of a data file, found without regard to letter case, or "".
+    std::string dataFile(const std::string& name) { return dataFolder().find(name); }
 
     // Files of the working directory. Names and patterns ("*.SVD") match
     // without regard to letter case; the listing is in ascending name order.
@@ -75,10 +87,13 @@ class Platform {
     // When the file was last written, in local time; nothing when it is not
     // there.
     virtual std::optional<LocalTime> fileModified(const std::string& name);
-    // Whether a picture or sound of the working directory (found by name,
-    // without regard to letter case) can be decoded. The default judges the
-    // file's structure; a toolkit that decodes may look closer.
+    // Whether a picture or sound of the data folder (found by name, without
+    // regard to letter case) can be decoded. The default judges the file's
+    // structure; a toolkit that decodes may look closer.
     virtual bool canDecode(const std::string& file);
+
+  private:
+    std::shared_ptr<DataFolder> data_;
 };
 
 // The name a file of the working directory really has on disk, matched

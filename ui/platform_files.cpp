@@ -1,4 +1,5 @@
-// The working-directory file operations shared by every platform.
+// The file operations shared by every platform: the play folder (the
+// working directory) and the data folder.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -111,8 +112,13 @@ std::optional<LocalTime> Platform::fileModified(const std::string& name) {
     return t;
 }
 
+DataFolder& Platform::dataFolder() {
+    if (!data_) data_ = std::make_shared<DataFolder>(fs::current_path());
+    return *data_;
+}
+
 bool Platform::canDecode(const std::string& file) {
-    const std::string real = findFile(file);
+    const std::string real = dataFile(file);
     return !real.empty() && mediaFileLooksDecodable(real);
 }
 

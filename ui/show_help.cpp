@@ -10,7 +10,7 @@ void showHelp(Session& s) {
     ShowDocModel& d = s.w.showdoc;
     // 1. - 2. The tip and the text. A missing or unreadable file leaves the
     // text empty; the window opens all the same.
-    const auto bytes = readHelpFile(s.platform.findFile(kHelpFileName));
+    const auto bytes = readHelpFile(s.platform.dataFile(kHelpFileName));
     d.open(bytes ? helpTextFromBytes(*bytes) : std::string{});
     showModalDialog(s, d, d.closeRequested);
     d.reset();

@@ -1,6 +1,6 @@
 // The windowed game. It reads its command line before any window exists, so
 // that --help and --version work without a display, then plays in the
-// per-user play folder; runProgram drives everything, pumping Qt's events
+// per-user play folder with the installed data; runProgram drives everything, pumping Qt's events
 // through the platform, so there is no app.exec() here.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "core/play_folder.h"
 #include "core/program.h"
+#include "ui/qt/first_window.h"
 #include "ui/qt/qt_platform.h"
 
 namespace {
@@ -35,8 +37,8 @@ struct Options {
     Options() {
         parser.setApplicationDescription(
             "Velkor, a turn-based strategy game of world conquest.\n"
-            "It plays in the folder ${XDG_DATA_HOME:-~/.local/share}/velkor, which it fills with "
-            "its data files where they are missing.");
+            "It keeps its settings, saved games, records and hall of fame in the folder "
+            "${XDG_DATA_HOME:-~/.local/share}/velkor.");
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(seed);
@@ -77,32 +79,32 @@ int main(int argc, char** argv) {
 
     // 2. The windows, and whatever else the command line holds.
     QApplication app(argc, argv);
+    velkor::qt::noteFirstWindow(app);
     nameTheProgram();
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.velkor.Velkor");
     options.parser.process(app);
     const std::optional<std::uint32_t> seed = options.seedValue();
 
-    // 3. The play folder, filled from the installed data (or the source
-    // tree's, for a game started from the build folder) where files are
-    // missing. A file that cannot be copied is named by the start-up check.
+    // 3. The play folder, which holds only what the game writes; the data
+    // are read where they are installed (or from the source tree, for a game
+    // started from the build folder), so an upgrade reaches every player.
     const std::filesystem::path folder =
         velkor::playFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    const velkor::FilledFolder filled = velkor::fillPlayFolder(
-        folder, velkor::shippedDataFolder(programFolder, VELKOR_SOURCE_DATA_DIR));
-    for (const std::string& error : filled.errors)
-        std::fprintf(stderr, "velkor: %s\n", error.c_str());
-    if (!filled.usable || !QDir::setCurrent(QString::fromStdString(folder.string()))) {
+    const std::string error =
+        folder.empty() ? std::string("(no home folder)") : velkor::makePlayFolder(folder);
+    if (!error.empty() || !QDir::setCurrent(QString::fromStdString(folder.string()))) {
         QMessageBox box(QMessageBox::Critical, "Velkor",
                         "The play folder cannot be created:\n" +
-                            QString::fromStdString(folder.empty() ? std::string("(no home folder)")
-                                                                  : folder.string()));
+                            QString::fromStdString(error.empty() ? folder.string() : error));
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return 1;
     }
 
     velkor::QtSession program;
+    program.platform.useDataFolder(std::make_shared<velkor::DataFolder>(
+        velkor::shippedDataFolder(programFolder, VELKOR_SOURCE_DATA_DIR)));
     program.session.fixedSeed = seed;
     return velkor::runProgram(program.session);
 }

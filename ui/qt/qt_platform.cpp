@@ -1,16 +1,12 @@
 #include "ui/qt/qt_platform.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QImageReader>
-#include <QMediaDevices>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -20,7 +16,7 @@ namespace velkor {
 
 QtPlatform::QtPlatform(Session& session)
     : pictures_(std::make_unique<qt::PictureCache>(
-          [this](const std::string& name) { return findFile(name); })),
+          [this](const std::string& name) { return dataFile(name); })),
       context_{session, *pictures_} {
     clock_.start();
 }
@@ -163,35 +159,15 @@ void QtPlatform::closeAllWindows() {
     discardClosed();
 }
 
-namespace {
-
-void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// Asking for the devices the first time connects to the sound server, and
-// where there is none Qt complains on stderr, once per attempt.
-bool hasAudioOutput() {
-    const QtMessageHandler previous = qInstallMessageHandler(discardMessage);
-    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
-    qInstallMessageHandler(previous);
-    return found;
-}
-
-}  // namespace
-
 void QtPlatform::playWav(const std::string& file) {
-    const std::string real = findFile(file);
+    const std::string real = dataFile(file);
     if (real.empty()) return;
-    if (!sound_) {
-        // Without an output device (a server, a virtual display) there is
-        // nothing to hear; asking Qt to play would only print warnings.
-        if (!hasAudioOutput()) return;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        sound_ = std::make_unique<QSoundEffect>(device);
+    // Loaded once, at the first sound; without it the game is silent.
+    if (!soundLoaded_) {
+        soundLoaded_ = true;
+        sound_ = qt::loadSoundOutput();
     }
-    sound_->stop();
-    sound_->setSource(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromStdString(real))));
-    sound_->play();
+    if (sound_) sound_->play(real);
 }
 
 bool QtPlatform::canDecode(const std::string& file) {
@@ -200,7 +176,7 @@ bool QtPlatform::canDecode(const std::string& file) {
     // will decode it. Sounds are played by the media backend, which tells
     // nothing before it plays: their structure has to do.
     if (!Platform::canDecode(file)) return false;
-    const std::string real = findFile(file);
+    const std::string real = dataFile(file);
     const QString lower = QString::fromStdString(real).toLower();
     if (!lower.endsWith(".gif") && !lower.endsWith(".ico")) return true;
     QImageReader reader(QString::fromStdString(real));

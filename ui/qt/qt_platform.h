@@ -10,8 +10,8 @@
 #include "ui/platform.h"
 #include "ui/qt/qt_look.h"
 #include "ui/qt/qt_window.h"
+#include "ui/qt/sound_output.h"
 
-class QSoundEffect;
 class QWidget;
 
 namespace velkor {
@@ -54,7 +54,8 @@ class QtPlatform : public Platform {
     std::vector<std::unique_ptr<qt::QtWindow>> windows_;  // in the order shown
     std::vector<std::unique_ptr<qt::QtWindow>> closed_;
     QElapsedTimer clock_;
-    std::unique_ptr<QSoundEffect> sound_;
+    std::unique_ptr<qt::SoundOutput> sound_;
+    bool soundLoaded_ = false;
 };
 
 // A Session wired to a QtPlatform; each needs the other, and the platform
