@@ -138,8 +138,13 @@ void runMain(Session& s) {
 }
 
 void askNewGameOrQuit(Session& s) {
-    const MsgResult answer = s.platform.messageBox(
-        "Start a new game ?", "New game or quit VELKOR ?", MsgIcon::kQuestion, MsgButtons::kYesNo);
+    // The menu stays usable while the question waits: the course of the
+    // finished game, its situation or the hall of fame can still be looked
+    // at, and a game-ending command ends the program or starts a game from
+    // here as it does anywhere else.
+    const MsgResult answer =
+        s.platform.askKeepingMenus("Start a new game ?", "New game or quit VELKOR ?",
+                                   MsgIcon::kQuestion, MsgButtons::kYesNo, [&] { pumpEvents(s); });
     if (answer != MsgResult::kYes) throw GameEnded{true};
     discardSpielWindow(s);
     s.g.startMode = 0;

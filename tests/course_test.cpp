@@ -145,5 +145,51 @@ TEST(CourseOfTheGame, EqualsTheRecordOfASeededGame) {
     EXPECT_GE(occurrences(shownText, "in round 2"), 4) << shownText;
 }
 
+// At the end of a game the chart of the finished game can still be opened
+// from the menu while "Start a new game ?" waits, and the question is
+// answered after it is closed.
+TEST(CourseOfTheGame, OpensWhileTheNextGameIsAsked) {
+    test::PlayFolder folder;
+    test::ScriptedSession t;
+    GameState& g = t.g;
+    g.settings.powersMinusOne = 1;
+    g.settings.scenario = kWorld;
+    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
+    t.session.fixedSeed = 2026;
+    saveSettings(t.session);
+    HumanBot bot(t.session, t.platform, 2026);
+    auto play = t.platform.whenIdle;
+    bool queued = false;
+    t.platform.whenIdle = [&](WaitKind kind) {
+        play(kind);
+        // The hall of fame is the last window before the question.
+        if (!queued && t.platform.topDialog() == &t.session.w.highscor) {
+            queued = true;
+            t.platform.chooseMenu("Course of the game")
+                .pressDialogButton("Course of the game", "cmdOK")
+                .answerMessageBox(MsgResult::kNo);
+        }
+    };
+    EXPECT_EQ(runProgram(t.session), 0);
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(t.platform.actionsLeft(), 0u);
+
+    const std::vector<std::string>& log = t.platform.log;
+    const auto at = [&](const std::string& line) {
+        return std::find(log.begin(), log.end(), line) - log.begin();
+    };
+    const auto question = at("msgbox New game or quit VELKOR ?: Start a new game ?");
+    const auto chart = at("show Course of the game");
+    ASSERT_LT(question, static_cast<long>(log.size()));
+    EXPECT_LT(question, chart);
+    EXPECT_LT(chart, static_cast<long>(log.size()));
+    EXPECT_EQ(std::find_if(log.begin() + question + 1, log.end(),
+                           [](const std::string& l) { return l.rfind("msgbox", 0) == 0; }),
+              log.end())
+        << "the question is not asked again: its No ended the program";
+    EXPECT_FALSE(t.session.w.course.inUse);
+    EXPECT_EQ(g.gameOver, 1);
+}
+
 }  // namespace
 }  // namespace velkor

@@ -3,6 +3,7 @@
 // implementation can run a whole game on a virtual clock.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -52,6 +53,17 @@ class Platform {
 
     virtual MsgResult messageBox(const std::string& text, const std::string& title, MsgIcon icon,
                                  MsgButtons buttons) = 0;
+    // The same question, asked while the main window's menu stays usable:
+    // until the question is answered, `pump` runs again and again (it
+    // handles the events and a menu command chosen meanwhile, and may end
+    // the game by throwing, which closes the question). A toolkit without
+    // such a box simply asks with messageBox.
+    virtual MsgResult askKeepingMenus(const std::string& text, const std::string& title,
+                                      MsgIcon icon, MsgButtons buttons,
+                                      const std::function<void()>& pump) {
+        (void)pump;
+        return messageBox(text, title, icon, buttons);
+    }
 
     // Shows a window. A modal window blocks input to the others; the call
     // returns at once either way and the logic waits for the window's answer

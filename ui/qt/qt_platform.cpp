@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -92,12 +93,12 @@ LocalTime QtPlatform::localTime() {
     return lt;
 }
 
-MsgResult QtPlatform::messageBox(const std::string& text, const std::string& title, MsgIcon icon,
-                                 MsgButtons buttons) {
-    discardClosed();
-    // What the logic changed just before asking must be visible behind the box.
-    render();
+namespace {
 
+// A message box as the game shows them: plain text, Yes the default of a
+// question (Escape or closing the box answers No), OK of a message.
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, const std::string& title,
+                                            MsgIcon icon, MsgButtons buttons, QWidget* parent) {
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     switch (icon) {
         case MsgIcon::kError:
@@ -118,14 +119,59 @@ MsgResult QtPlatform::messageBox(const std::string& text, const std::string& tit
     const bool yesNo = buttons == MsgButtons::kYesNo;
     QString body = qt::toText(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(qicon, qt::toText(title), body,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, dialogParent());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    const int answer = box.exec();
-    if (!yesNo) return MsgResult::kOk;
+    auto box = std::make_unique<QMessageBox>(
+        qicon, qt::toText(title), body,
+        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    return box;
+}
+
+}  // namespace
+
+MsgResult QtPlatform::messageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                 MsgButtons buttons) {
+    discardClosed();
+    // What the logic changed just before asking must be visible behind the box.
+    render();
+    const auto box = makeMessageBox(text, title, icon, buttons, dialogParent());
+    box->setWindowModality(Qt::ApplicationModal);
+    const int answer = box->exec();
+    if (buttons != MsgButtons::kYesNo) return MsgResult::kOk;
     return answer == QMessageBox::Yes ? MsgResult::kYes : MsgResult::kNo;
+}
+
+MsgResult QtPlatform::askKeepingMenus(const std::string& text, const std::string& title,
+                                      MsgIcon icon, MsgButtons buttons,
+                                      const std::function<void()>& pump) {
+    discardClosed();
+    render();
+    // The box is shown without modality and answered in our own wait loop,
+    // never in a nested exec(): a menu command that ends the game throws out
+    // of `pump`, through this frame only, and the box goes with it. Its
+    // parent may be discarded meanwhile (a new game discards the main
+    // window), which deletes the box; the pointer notices.
+    QPointer<QMessageBox> box = makeMessageBox(text, title, icon, buttons, dialogParent()).release();
+    struct Discard {
+        QPointer<QMessageBox>& box;
+        ~Discard() { delete box.data(); }
+    } discard{box};
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    // Answered once a button is clicked (closing the box clicks No); a box
+    // that went away otherwise says No too.
+    const auto answered = [&] { return !box || !box->isVisible() || box->clickedButton(); };
+    for (;;) {
+        pump();
+        if (answered()) break;
+        // Blocks until an event arrives; the deadline only wakes it hourly.
+        waitForEvents(now() + 3600.0, WaitKind::kQuestion);
+    }
+    if (buttons != MsgButtons::kYesNo) return MsgResult::kOk;
+    return box && box->clickedButton() == box->button(QMessageBox::Yes) ? MsgResult::kYes
+                                                                          : MsgResult::kNo;
 }
 
 void QtPlatform::showWindow(WindowModel& w, bool modal) {

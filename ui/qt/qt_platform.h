@@ -29,6 +29,8 @@ class QtPlatform : public Platform {
     LocalTime localTime() override;
     MsgResult messageBox(const std::string& text, const std::string& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    MsgResult askKeepingMenus(const std::string& text, const std::string& title, MsgIcon icon,
+                              MsgButtons buttons, const std::function<void()>& pump) override;
     void showWindow(WindowModel& w, bool modal) override;
     void closeWindow(WindowModel& w) override;
     void closeAllWindows() override;

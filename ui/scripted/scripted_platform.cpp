@@ -447,6 +447,28 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
                                        MsgButtons buttons) {
     logChanges();
     if (keepLog) log.push_back("msgbox " + title + ": " + text);
+    return answerBox(text, buttons);
+}
+
+MsgResult ScriptedPlatform::askKeepingMenus(const std::string& text, const std::string& title,
+                                            MsgIcon, MsgButtons buttons,
+                                            const std::function<void()>& pump) {
+    logChanges();
+    if (keepLog) log.push_back("msgbox " + title + ": " + text);
+    // The menu commands the script has next are chosen while the box is up,
+    // each run by the pump before the box is answered.
+    while (!script_.empty() && script_.front().type == Action::kMenu &&
+           deliverable(script_.front(), WaitKind::kQuestion)) {
+        const Action a = script_.front();
+        script_.pop_front();
+        clock += 1.0;
+        deliver(a);
+        pump();
+    }
+    return answerBox(text, buttons);
+}
+
+MsgResult ScriptedPlatform::answerBox(const std::string& text, MsgButtons buttons) {
     if (!script_.empty() && script_.front().type == Action::kMessageBox) {
         const MsgResult r = script_.front().result;
         script_.pop_front();

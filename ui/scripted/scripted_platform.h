@@ -110,6 +110,10 @@ class ScriptedPlatform : public Platform {
     void waitForEvents(double until, WaitKind kind) override;
     MsgResult messageBox(const std::string& text, const std::string& title, MsgIcon icon,
                          MsgButtons buttons) override;
+    // Menu commands at the head of the script are chosen (and pumped) before
+    // the box takes its answer as messageBox does.
+    MsgResult askKeepingMenus(const std::string& text, const std::string& title, MsgIcon icon,
+                              MsgButtons buttons, const std::function<void()>& pump) override;
     void showWindow(WindowModel& w, bool modal) override;
     void closeWindow(WindowModel& w) override;
     void closeAllWindows() override;
@@ -128,6 +132,7 @@ class ScriptedPlatform : public Platform {
   private:
     bool deliverable(const Action& a, WaitKind kind) const;
     void deliver(const Action& a);
+    MsgResult answerBox(const std::string& text, MsgButtons buttons);
     WindowModel& dialogNamed(const std::string& title);
     void logChanges();
 
