@@ -8,15 +8,19 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <functional>
 
 #include "core/course_report.h"
+#include "core/turn_cycle.h"
 #include "tests/qt/qt_app.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/wait.h"
@@ -116,6 +120,102 @@ TEST_F(QtCourseWindow, OpensThroughItsMenuCommandWithAWellFormedChart) {
         EXPECT_EQ(ok->text(), "OK");
     });
     EXPECT_FALSE(q.session.w.course.inUse);
+}
+
+QMessageBox* shownBox(const QString& text) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w);
+            box && box->isVisible() && box->text() == text)
+            return box;
+    return nullptr;
+}
+
+// A click as the window system delivers it, into the window that holds the
+// widget: a window that a modal one blocks never gets it.
+void clickThroughItsWindow(QWidget* widget, QPoint at) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, at));
+}
+
+// While "Start a new game ?" waits, the menu bar takes the mouse: the chart
+// opens from its menu, holds the question until it is closed, and the
+// question is answered after it.
+TEST_F(QtCourseWindow, OpensFromTheMenuWhileTheNextGameIsAsked) {
+    QPointer<QMessageBox> question;
+    bool chartSeen = false, heldWhileChartOpen = false, answered = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* chart = q.platform.windowOf(q.session.w.course);
+        if (!question) {
+            question = shownBox("Start a new game ?");
+            if (!question) return;
+            EXPECT_EQ(question->windowTitle(), "New game or quit VELKOR ?");
+            EXPECT_EQ(question->icon(), QMessageBox::Question);
+            EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
+            // The title of the menu in the bar, then the command in it.
+            auto* bar = q.platform.windowOf(q.session.w.spiel)->findChild<QMenuBar*>();
+            QMenu* menu = bar->findChild<QMenu*>("mnuAnzeigen");
+            clickThroughItsWindow(bar, bar->actionGeometry(menu->menuAction()).center());
+            QAction* command = menu->actions().last();
+            EXPECT_TRUE(menu->isVisible()) << "the menu opens although the question waits";
+            if (menu->isVisible())
+                clickThroughItsWindow(menu, menu->actionGeometry(command).center());
+            return;
+        }
+        if (!chartSeen) {
+            if (!chart || !chart->isVisible()) return;
+            chartSeen = true;
+            // The modal chart holds the question.
+            QAbstractButton* yes = question->button(QMessageBox::Yes);
+            clickThroughItsWindow(yes, yes->rect().center());
+            QTest::keyClick(question->windowHandle(), Qt::Key_Escape);
+            heldWhileChartOpen = question && question->isVisible() && !question->clickedButton();
+            QTest::keyClick(chart->windowHandle(), Qt::Key_Escape);
+            return;
+        }
+        if (chart || answered) return;
+        answered = true;
+        QAbstractButton* yes = question->button(QMessageBox::Yes);
+        clickThroughItsWindow(yes, yes->rect().center());
+    });
+    user.start(10);
+    askNewGameOrQuit(q.session);  // Yes: no GameEnded, a new game follows
+    user.stop();
+    EXPECT_TRUE(chartSeen);
+    EXPECT_TRUE(heldWhileChartOpen);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(question, nullptr) << "the box is gone once answered";
+    EXPECT_EQ(g.startMode, 0);
+}
+
+// A command that ends the program, chosen while the question waits, ends it
+// from there, and the question goes with it.
+TEST_F(QtCourseWindow, QuitProgramWhileTheNextGameIsAsked) {
+    QPointer<QMessageBox> question;
+    bool asked = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!asked) {
+            question = shownBox("Start a new game ?");
+            if (!question) return;
+            asked = true;
+            for (QAction* a : q.platform.windowOf(q.session.w.spiel)->findChildren<QAction*>())
+                if (a->text().remove('&') == "Quit program") a->trigger();
+            return;
+        }
+        // The confirmation is a box of its own, modal over everything.
+        if (QMessageBox* confirm = shownBox("Quit VELKOR ?")) {
+            QAbstractButton* yes = confirm->button(QMessageBox::Yes);
+            clickThroughItsWindow(yes, yes->rect().center());
+        }
+    });
+    user.start(10);
+    EXPECT_THROW(askNewGameOrQuit(q.session), GameEnded);
+    user.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(question, nullptr) << "the question is closed on the way out";
 }
 
 // Run again at QT_SCALE_FACTOR=2 (QtHighDpi.atScale2): the chart is drawn

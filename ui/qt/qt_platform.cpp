@@ -151,7 +151,8 @@ MsgResult QtPlatform::askKeepingMenus(const std::string& text, const std::string
     // of `pump`, through this frame only, and the box goes with it. Its
     // parent may be discarded meanwhile (a new game discards the main
     // window), which deletes the box; the pointer notices.
-    QPointer<QMessageBox> box = makeMessageBox(text, title, icon, buttons, dialogParent()).release();
+    QPointer<QMessageBox> box =
+        makeMessageBox(text, title, icon, buttons, dialogParent()).release();
     struct Discard {
         QPointer<QMessageBox>& box;
         ~Discard() { delete box.data(); }
@@ -171,7 +172,7 @@ MsgResult QtPlatform::askKeepingMenus(const std::string& text, const std::string
     }
     if (buttons != MsgButtons::kYesNo) return MsgResult::kOk;
     return box && box->clickedButton() == box->button(QMessageBox::Yes) ? MsgResult::kYes
-                                                                          : MsgResult::kNo;
+                                                                        : MsgResult::kNo;
 }
 
 void QtPlatform::showWindow(WindowModel& w, bool modal) {
