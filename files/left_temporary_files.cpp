@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "core/game_state.h"
+#include "files/autosave.h"
 #include "files/file_manager.h"
 #include "files/hall_of_fame_file.h"
 #include "files/settings_file.h"
@@ -26,16 +28,17 @@ std::string twoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
-// The files of fixed names the game writes or copies in, in upper case.
+// The files of fixed names the game writes, or that earlier versions copied
+// in, in upper case.
 const std::set<std::string>& fixedNames() {
     static const std::set<std::string> names = [] {
         std::set<std::string> n{kSettingsFileName, kHallOfFameFileName, kHallOfFameBackupName,
-                                "AUTOSAVE.SVD", "AUTOSAVE.SVE"};
+                                autosaveFileName(kWorld), autosaveFileName(kEurope)};
         // The copies a damaged settings file is kept as.
         n.insert("VELKOR03-DAMAGED.INI");
         for (int k = 2; k <= 99; ++k) n.insert("VELKOR03-DAMAGED-" + std::to_string(k) + ".INI");
         // The shipped data files, and the pictures of twice the density
-        // that come with them.
+        // that come with them, which earlier versions copied in.
         n.insert("VELKOR.DOC");
         for (int k = 1; k <= 4; ++k) n.insert("VELKOR" + twoDigits(k) + ".BIN");
         for (int k = 1; k <= 30; ++k) {

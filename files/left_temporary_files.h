@@ -1,6 +1,6 @@
 // What a kill of the program can leave behind: the temporary files of its
-// writers (NAME.tmp beside NAME, see replace_file.h, and the copies that
-// fill the play folder), removed at the next start.
+// writers (NAME.tmp beside NAME, see replace_file.h, and the data copies
+// that earlier versions put into the play folder), removed at the next start.
 #pragma once
 
 #include <string>
@@ -11,8 +11,8 @@ namespace velkor {
 class Platform;
 
 // Whether `fileName` is a temporary file of the game's own: a name the game
-// writes or copies into its folder (found without regard to letter case, as
-// the game finds its files) followed by ".tmp".
+// writes into its folder, or an earlier version copied there (found without
+// regard to letter case, as the game finds its files), followed by ".tmp".
 bool isOwnTemporaryFile(const std::string& fileName);
 
 // Removes every file of the working directory that isOwnTemporaryFile

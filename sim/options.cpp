@@ -52,7 +52,7 @@ const std::vector<CommandRule>& commands() {
            500},
           dataOption(),
           {"work", "DIR",
-           "play in this folder (created if missing; data files missing there are copied in) "
+           "play in this folder (created if missing; the data files are read where --data finds them) "
            "and leave its settings, hall of fame, saved games and records behind; default: a "
            "private temporary folder",
            false, 0, 0, std::nullopt, false},
