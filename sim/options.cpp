@@ -52,9 +52,9 @@ const std::vector<CommandRule>& commands() {
            500},
           dataOption(),
           {"work", "DIR",
-           "play in this folder (created if missing; the data files are read where --data finds them) "
-           "and leave its settings, hall of fame, saved games and records behind; default: a "
-           "private temporary folder",
+           "play in this folder (created if missing; the data files are read where --data finds "
+           "them) and leave its settings, hall of fame, saved games and records behind; "
+           "default: a private temporary folder",
            false, 0, 0, std::nullopt, false},
           {"positions", "DIR",
            "write every position a computer decides on (deployment, each further attack, "

@@ -239,11 +239,11 @@ TEST(UnfinishedGame, ADamagedOneIsReportedAndKeptAndTheStartGoesOn) {
     t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
     EXPECT_EQ(runProgram(t.session), 0);
     const auto& log = t.platform.log;
-    EXPECT_EQ(test::linesStartingWith(log, "msgbox Damaged file:"),
-              (std::vector<std::string>{
-                  "msgbox Damaged file: The saved game AUTOSAVE.SVD is damaged:\r\n"
-                  "the file ends too early.\r\n\r\n"
-                  "It is kept as AUTOSAVE-damaged.SVD and cannot be loaded."}));
+    EXPECT_EQ(
+        test::linesStartingWith(log, "msgbox Damaged file:"),
+        (std::vector<std::string>{"msgbox Damaged file: The saved game AUTOSAVE.SVD is damaged:\r\n"
+                                  "the file ends too early.\r\n\r\n"
+                                  "It is kept as AUTOSAVE-damaged.SVD and cannot be loaded."}));
     EXPECT_TRUE(test::linesStartingWith(log, kQuestion).empty());
     EXPECT_EQ(test::linesStartingWith(log, "show Velkor Configuration").size(), 1u);
     EXPECT_EQ(t.g.startMode, 0);

@@ -7,10 +7,10 @@
 
 #include "core/board.h"
 #include "core/program.h"
-#include "files/replace_file.h"
 #include "files/file_manager.h"
 #include "files/files.h"
 #include "files/record_file.h"
+#include "files/replace_file.h"
 #include "files/saved_game_file.h"
 #include "opponent/opponent.h"
 #include "rules/rules.h"

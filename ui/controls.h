@@ -43,10 +43,10 @@ enum class ControlKind {
     kLine,
     kOptionButton,  // exclusive within its group
     kCheckBox,
-    kFrame,     // a titled box drawn behind the controls that lie inside it
-    kListView,  // a list of text items, one or several of them selected
-    kShape,     // a filled rectangle in backColor, drawn behind what lies on it;
-                // with `border`, edged in foreColor
+    kFrame,          // a titled box drawn behind the controls that lie inside it
+    kListView,       // a list of text items, one or several of them selected
+    kShape,          // a filled rectangle in backColor, drawn behind what lies on it;
+                     // with `border`, edged in foreColor
     kVectorPicture,  // an SVG document in `caption`, drawn sharp at any scale
 };
 

@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "core/situation_report.h"
-#include "files/replace_file.h"
 #include "files/files.h"
 #include "files/hall_of_fame_file.h"
+#include "files/replace_file.h"
 #include "tests/qt/qt_app.h"
 #include "ui/menu_commands.h"
 #include "ui/qt/qt_platform.h"

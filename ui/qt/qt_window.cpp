@@ -32,9 +32,9 @@
 
 #include "core/session.h"
 #include "ui/events.h"
-#include "ui/qt/window_icon.h"
 #include "ui/qt/qt_accessible.h"
 #include "ui/qt/vector_picture.h"
+#include "ui/qt/window_icon.h"
 
 namespace velkor::qt {
 

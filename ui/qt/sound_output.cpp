@@ -10,8 +10,8 @@ std::unique_ptr<SoundOutput> loadSoundOutput() {
     const QString here = QCoreApplication::applicationDirPath();
     // Beside the program in a build folder; in an installation where
     // VELKOR_INSTALL_LIBDIR put it (lib/games/velkor beside games/).
-    for (const QString& path : QStringList{
-             here + "/velkor_sound", here + "/" VELKOR_SOUND_FROM_PROGRAM "/velkor_sound"}) {
+    for (const QString& path : QStringList{here + "/velkor_sound",
+                                           here + "/" VELKOR_SOUND_FROM_PROGRAM "/velkor_sound"}) {
         QLibrary module(path);
         // The module stays loaded for the rest of the run: its code plays.
         auto* make = reinterpret_cast<decltype(&velkorMakeSoundOutput)>(
