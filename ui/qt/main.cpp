@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,46 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(VELKOR_VERSION);
 }
 
+// The options Qt's windowing takes from every program's command line (as
+// "-name" or "--name"), and which of them take a value. The first pass,
+// which runs before Qt looks for a display, sets them aside so that they are
+// not refused as unknown; QApplication takes them out for the second one.
+const QStringList kQtOptionsWithValue{
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon",  "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",      "geometry",           "title",         "icon",   "name",
+    "qmljsdebugger"};
+const QStringList kQtSwitches{"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0 || !a.startsWith('-') || a == "--") {
+            kept << a;
+            continue;
+        }
+        QString name = a.mid(a.startsWith("--") ? 2 : 1);
+        const qsizetype equals = name.indexOf('=');
+        if (equals >= 0) name.truncate(equals);
+        if (kQtSwitches.contains(name)) continue;
+        if (kQtOptionsWithValue.contains(name)) {
+            if (equals < 0) ++i;  // the value follows as an argument of its own
+            continue;
+        }
+        kept << a;
+    }
+    return kept;
+}
+
+// A refused command line: one line on stderr and exit status 2, as the
+// manual page says, whether or not there is a display.
+[[noreturn]] void refuse(const QString& why) {
+    std::fprintf(stderr, "velkor: %s (velkor --help lists the options)\n",
+                 why.toLocal8Bit().constData());
+    std::exit(2);
+}
+
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption seed{"seed",
@@ -44,16 +85,20 @@ struct Options {
         parser.addOption(seed);
     }
 
-    // The seed given, nothing when none is given; exits with status 2 on a
-    // seed that is no whole number in range.
+    // Reads `arguments`, refusing what is no option of the game's.
+    void read(const QStringList& arguments) {
+        if (!parser.parse(arguments)) refuse(parser.errorText());
+        if (!parser.positionalArguments().isEmpty())
+            refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+    }
+
+    // The seed given, nothing when none is given; refuses a seed that is no
+    // whole number in range.
     std::optional<std::uint32_t> seedValue() const {
         if (!parser.isSet(seed)) return std::nullopt;
         bool ok = false;
         const qulonglong n = parser.value(seed).toULongLong(&ok);
-        if (!ok || n > 0xFFFFFFFFull) {
-            std::fprintf(stderr, "velkor: --seed takes a whole number from 0 to 4294967295\n");
-            std::exit(2);
-        }
+        if (!ok || n > 0xFFFFFFFFull) refuse("--seed takes a whole number from 0 to 4294967295.");
         return static_cast<std::uint32_t>(n);
     }
 };
@@ -65,15 +110,15 @@ int main(int argc, char** argv) {
     Options options;
     std::filesystem::path programFolder;
     {
-        // 1. --help and --version print and end here, before Qt looks for a
-        // display. Options of Qt's own (-platform, -style ...) are unknown
-        // to this pass; QApplication takes them out for the second one.
+        // 1. --help and --version print and end here, and a refused command
+        // line is refused here, before Qt looks for a display (without one,
+        // QApplication would abort the program).
         const QCoreApplication commandLine(argc, argv);
-        const bool understood = options.parser.parse(QCoreApplication::arguments());
+        options.read(withoutQtOptions(QCoreApplication::arguments()));
         if (options.parser.isSet("help") || options.parser.isSet("help-all"))
             options.parser.showHelp(0);
         if (options.parser.isSet("version")) options.parser.showVersion();
-        if (understood) options.seedValue();
+        options.seedValue();
         programFolder = QCoreApplication::applicationDirPath().toStdString();
     }
 
@@ -83,7 +128,7 @@ int main(int argc, char** argv) {
     nameTheProgram();
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.velkor.Velkor");
-    options.parser.process(app);
+    options.read(QApplication::arguments());
     const std::optional<std::uint32_t> seed = options.seedValue();
 
     // 3. The play folder, which holds only what the game writes; the data
