@@ -13,13 +13,6 @@ namespace velkor {
 
 namespace {
 
-// Both files are replaced after every round, on the thread that runs the
-// window: waiting twice a round for the disk would stall the game on a slow
-// one. The replace alone already keeps a running system from ever showing a
-// half-written record; what a power cut might leave, the reader refuses
-// with a message, and a record is not worth the wait.
-constexpr Durability kRecordDurability = Durability::kUnsynced;
-
 // An existing file keeps the letter case it has on disk.
 std::string onDisk(Session& s, const std::string& name) {
     const std::string found = s.platform.findFile(name);
@@ -47,8 +40,10 @@ std::vector<std::uint8_t> snapshotFileBytes(const GameState& g, const std::strin
 // two of its file steps. The file manager lists a record by its snapshot
 // file, so the rule is: while a snapshot file is there, the header beside
 // it is the one written for it and names no more snapshots than it holds.
-// Every file is replaced whole (temporary file and rename); the order of
-// the replacements keeps the rule:
+// Every file is replaced whole (temporary file and rename) and, like every
+// file of the play folder, synced with its folder, so that a power cut right
+// after a round keeps the record as it was written; the order of the
+// replacements keeps the rule:
 // - a further snapshot: the longer snapshot file first, then the header
 //   that counts it;
 // - a new record (or one whose header has gone meanwhile): the snapshot
@@ -69,11 +64,9 @@ bool writeFiles(Session& s) {
 
     if (fresh) {
         if (!s.platform.findFile(snapshots).empty() && !removeFile(snapshots)) return false;
-        return replaceFile(header, headerBytes, kRecordDurability) &&
-               (!bytes || replaceFile(snapshots, *bytes, kRecordDurability));
+        return replaceFile(header, headerBytes) && (!bytes || replaceFile(snapshots, *bytes));
     }
-    return (!bytes || replaceFile(snapshots, *bytes, kRecordDurability)) &&
-           replaceFile(header, headerBytes, kRecordDurability);
+    return (!bytes || replaceFile(snapshots, *bytes)) && replaceFile(header, headerBytes);
 }
 
 void writeRecord(Session& s) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -51,12 +52,15 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
     if (!out) return false;
     bool written =
         std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    // The new contents must be on the disk before they take the old ones'
+    // place: a rename that reached the disk before them would leave an empty
+    // or half file under the name after a power cut.
+    if (written && durability == Durability::kSynced) {
+        step(FileStep::kSyncFile, name);
 #if __has_include(<unistd.h>)
-    // The new contents must be on the disk before they take the old ones' place.
-    if (durability == Durability::kSynced) written = written && ::fsync(::fileno(out)) == 0;
-#else
-    (void)durability;
+        written = ::fsync(::fileno(out)) == 0;
 #endif
+    }
     written = std::fclose(out) == 0 && written;
     std::error_code ec;
     if (written) {
@@ -67,6 +71,11 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
         std::filesystem::remove(temporary, ec);
         return false;
     }
+    // Only the folder knows that the name now stands for the new file; until
+    // it reaches the disk, a power cut brings back the old one (or none).
+    // The file is in place either way, so a folder that cannot be synced
+    // does not make the write fail.
+    syncFolderOf(name, durability);
     return true;
 }
 
@@ -74,7 +83,24 @@ bool removeFile(const std::string& name) {
     step(FileStep::kRemove, name);
     std::error_code ec;
     std::filesystem::remove(name, ec);
-    return !ec;
+    if (ec) return false;
+    syncFolderOf(name);
+    return true;
+}
+
+bool syncFolderOf(const std::string& name, Durability durability) {
+    if (durability != Durability::kSynced) return true;
+    step(FileStep::kSyncFolder, name);
+#if __has_include(<unistd.h>)
+    std::string folder = std::filesystem::path(name).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+#else
+    return true;
+#endif
 }
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& name, std::size_t limit) {

@@ -10,10 +10,11 @@
 
 namespace velkor {
 
-// Whether the new contents are forced onto the disk before they take the old
-// file's place. Either way a running system never shows a half-written file;
-// kSynced also keeps the file whole through a power cut, at the price of a
-// wait for the disk.
+// Whether a write is forced onto the disk: the new contents before they take
+// the old file's place, and then the folder that names them. Either way a
+// running system never shows a half-written file; kSynced also keeps the
+// file, whole and under its name, through a power cut, at the price of two
+// waits for the disk.
 enum class Durability { kSynced, kUnsynced };
 
 // How the files of the play folder reach the disk: synced, unless the folder
@@ -32,10 +33,17 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
 // never there).
 bool removeFile(const std::string& name);
 
+// Forces the folder that holds `name` onto the disk with the names it now
+// lists, when `durability` asks for it: after a rename or a removal, which
+// change only the folder. False when the folder could not be synced.
+bool syncFolderOf(const std::string& name, Durability durability = playFolderDurability());
+
 // The steps by which the writers above change the folder.
 enum class FileStep {
     kWriteTemporary,   // NAME.tmp is created and written
+    kSyncFile,         // NAME.tmp is forced onto the disk
     kRenameIntoPlace,  // NAME.tmp takes the place of NAME
+    kSyncFolder,       // the folder of NAME is forced onto the disk
     kRemove,           // NAME is removed
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/replace_file.h"
 #include "ui/media_check.h"
 #include "ui/platform.h"
 
@@ -77,10 +78,14 @@ std::string Platform::findFile(const std::string& name) {
     return findFileIgnoringCase(name);
 }
 
+// A removal or a rename changes only the folder; it is synced as the
+// writes of the play folder are (replace_file.h).
 bool Platform::deleteFile(const std::string& name) {
     const std::string real = findFile(name);
     std::error_code ec;
-    return !real.empty() && fs::remove(real, ec);
+    if (real.empty() || !fs::remove(real, ec)) return false;
+    syncFolderOf(real);
+    return true;
 }
 
 bool Platform::renameFile(const std::string& from, const std::string& to) {
@@ -88,7 +93,9 @@ bool Platform::renameFile(const std::string& from, const std::string& to) {
     if (real.empty()) return false;
     std::error_code ec;
     fs::rename(real, to, ec);
-    return !ec;
+    if (ec) return false;
+    syncFolderOf(to);
+    return true;
 }
 
 std::optional<LocalTime> Platform::fileModified(const std::string& name) {
