@@ -27,7 +27,10 @@ struct Killed {};
 class KillBeforeStep {
   public:
     explicit KillBeforeStep(std::optional<int> at) {
-        setFileStepHook([this, at](FileStep, const std::string&) {
+        setFileStepHook([this, at](FileStep step, const std::string&) {
+            // A sync changes nothing a running program sees: a kill there
+            // leaves what a kill before the next step leaves.
+            if (step == FileStep::kSyncFile || step == FileStep::kSyncFolder) return;
             if (at && steps == *at) throw Killed{};
             ++steps;
         });
