@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/session.h"
+#include "files/damaged_file.h"
 #include "files/files.h"
 #include "files/record_file.h"
 #include "files/replace_file.h"
@@ -63,6 +64,9 @@ bool writeFiles(Session& s) {
     const std::vector<std::uint8_t> headerBytes = encodeRecordHeader(recordHeaderOf(g));
 
     if (fresh) {
+        // A record of the same minute is written over, a damaged one only
+        // once it is kept.
+        if (g.recordRound == 1 && !keepDamagedRecordAside(s, header, snapshots)) return false;
         if (!s.platform.findFile(snapshots).empty() && !removeFile(snapshots)) return false;
         return replaceFile(header, headerBytes) && (!bytes || replaceFile(snapshots, *bytes));
     }

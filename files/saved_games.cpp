@@ -31,10 +31,8 @@ bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game,
     }
     const SavedGameRead read = decodeSavedGame(*bytes);
     if (!read.ok()) {
-        // A rename within the folder: the file is whole under one name or
-        // the other, never half copied.
-        const std::string copy = keepDamaged ? keptCopyName(s, onDisk) : std::string();
-        const bool kept = !copy.empty() && s.platform.renameFile(onDisk, copy);
+        const std::string copy = keepDamaged ? setDamagedFileAside(s, onDisk) : std::string();
+        const bool kept = !copy.empty();
         tellDamaged(s, "The saved game " + onDisk, describeSavedGameError(read.error),
                     kept ? "It is kept as " + copy + " and cannot be loaded."
                          : "It is left as it is and cannot be loaded.");
@@ -42,6 +40,23 @@ bool readSavedGame(Session& s, const std::string& fileName, SavedGame& game,
     }
     game = read.game;
     return true;
+}
+
+// A saved game of the same minute is written over, unless it is damaged:
+// then it is kept under its kept-copy name first, and the player is told.
+// False when it is damaged and could not be kept: the save must not take
+// its place.
+bool keepDamagedSaveAside(Session& s, const std::string& onDisk) {
+    const auto bytes = readFileBytes(onDisk, kLongestSavedGame + 1);
+    if (!bytes) return true;  // unreadable is no proof of damage; the write will tell
+    const SavedGameRead read = decodeSavedGame(*bytes);
+    if (read.ok()) return true;
+    const std::string copy = setDamagedFileAside(s, onDisk);
+    tellDamaged(s, "The saved game " + onDisk, describeSavedGameError(read.error),
+                copy.empty()
+                    ? "It could not be set aside, so the game is not saved in its place."
+                    : "It is kept as " + copy + ", and the game is saved\r\nunder its name.");
+    return !copy.empty();
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -65,7 +80,9 @@ void saveGame(Session& s) {
     const LocalTime t = s.platform.localTime();
     const std::string name =
         savedGameFileName(t.month, t.day, t.hour, t.minute, g.settings.scenario);
-    const std::string onDisk = s.platform.findFile(name);
+    std::string onDisk = s.platform.findFile(name);
+    if (!onDisk.empty() && !keepDamagedSaveAside(s, onDisk)) return;
+    onDisk = s.platform.findFile(name);
     // 3.
     if (!replaceFile(onDisk.empty() ? name : onDisk, encodeSavedGame(game))) {
         s.platform.messageBox("The game cannot be saved in " + name + " !", "Error",

@@ -2,7 +2,10 @@
 // contents are forced onto the disk before they take the old file's place,
 // and the folder right after, so that the name stands for the new file on
 // the disk too; removals and renames sync the folder, and only the
-// simulator's private folder is never forced.
+// simulator's private folder is never forced. And a save or a new record in
+// the same minute as a file of that name writes over it, unless that file
+// is damaged: then it is kept under its damaged-copy name first and the
+// player is told.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,18 +15,23 @@
 #include "core/session.h"
 #include "files/autosave.h"
 #include "files/files.h"
+#include "files/record_file.h"
 #include "files/replace_file.h"
+#include "files/saved_game_file.h"
+#include "rules/rules.h"
 #include "tests/support.h"
 
 namespace velkor {
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
 
 struct Step {
     FileStep what;
     std::string name;
 };
 
-// A two-power board at 14:35 of 12/13, every file step noted.
+// A two-power game at 14:35 of 12/13, every file step noted.
 struct PlayFolderWrites : test::BoardFixture {
     void SetUp() override {
         BoardFixture::SetUp();
@@ -32,7 +40,9 @@ struct PlayFolderWrites : test::BoardFixture {
         for (int c = 1; c <= kCountries; ++c) owners[c] = 1 + c % 2;
         setOwners(owners);
         g.settings.powersMinusOne = 1;
-        g.settings.name = {"", "Ann", "Ben", "", ""};
+        g.settings.name = {"", "Ann", "Ben", "Cid", "Dee"};
+        g.turnOrder = {0, 2, 1, 0, 0};
+        layCardDeck(s);
         setFileStepHook([this](FileStep what, const std::string& name) {
             steps.push_back({what, name});
         });
@@ -41,6 +51,10 @@ struct PlayFolderWrites : test::BoardFixture {
         setFileStepHook({});
         setPlayFolderDurability(Durability::kSynced);
     }
+    std::vector<std::string> damagedBoxes() const {
+        return test::linesStartingWith(p.log, "msgbox Damaged file:");
+    }
+    std::vector<std::string> files(const std::string& pattern) { return p.listFiles(pattern); }
     std::vector<Step> steps;
 };
 
@@ -115,6 +129,102 @@ TEST_F(PlayFolderWrites, APrivateFolderThatGoesWithTheRunIsNotForced) {
         EXPECT_NE(step.what, FileStep::kSyncFolder) << step.name;
     }
     EXPECT_FALSE(steps.empty());
+}
+
+TEST_F(PlayFolderWrites, ADamagedSavedGameOfTheSameMinuteIsKeptBeforeTheSave) {
+    saveGame(s);
+    ASSERT_EQ(files("*.SVD"), std::vector<std::string>{"12131435.SVD"});
+    // A sound file of the minute is simply written over.
+    saveGame(s);
+    EXPECT_EQ(files("*.SVD"), std::vector<std::string>{"12131435.SVD"});
+    EXPECT_TRUE(damagedBoxes().empty());
+
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* keptAs;
+    } damages[] = {
+        {"cut short", Bytes{2, 0, 3}, "12131435-damaged.SVD"},
+        {"empty", Bytes{}, "12131435-damaged-2.SVD"},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        test::writeFile("12131435.SVD", d.bytes);
+        p.log.clear();
+        saveGame(s);
+        EXPECT_EQ(test::fileBytes(d.keptAs), d.bytes);
+        const SavedGameRead read = decodeSavedGame(test::fileBytes("12131435.SVD"));
+        EXPECT_TRUE(read.ok()) << "the new save is sound";
+        const std::vector<std::string> boxes = damagedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("msgbox Damaged file: The saved game 12131435.SVD is damaged:", 0),
+                  0u);
+        EXPECT_NE(boxes[0].find(std::string("It is kept as ") + d.keptAs +
+                                ", and the game is saved\r\nunder its name."),
+                  std::string::npos)
+            << boxes[0];
+    }
+    EXPECT_EQ(files("*.SVD").size(), 3u);
+}
+
+TEST_F(PlayFolderWrites, ADamagedRecordOfTheSameMinuteIsKeptAsAPairBeforeANewRecord) {
+    // Two snapshots of an earlier record of this minute.
+    startRecord(s);
+    addSnapshot(s);
+    const Bytes header = test::fileBytes("12131435.SPL");
+    const Bytes snapshots = test::fileBytes("12131435.HST");
+    ASSERT_EQ(snapshots.size(), 2u * 336u);
+
+    const struct {
+        const char* what;
+        Bytes header;
+        Bytes snapshots;
+        bool damaged;
+    } cases[] = {
+        {"sound: written over", header, snapshots, false},
+        {"a header cut short", Bytes(header.begin(), header.end() - 3), snapshots, true},
+        {"fewer snapshots than the header names", header,
+         Bytes(snapshots.begin(), snapshots.begin() + 336), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : files("12131435*")) p.deleteFile(name);
+        test::writeFile("12131435.SPL", c.header);
+        test::writeFile("12131435.HST", c.snapshots);
+        p.log.clear();
+        g.recordRow = 0;
+        startRecord(s);
+        const RecordFilesRead fresh = readRecord(folder.path() / "12131435.HST");
+        EXPECT_EQ(fresh.error, RecordError::kNone);
+        EXPECT_EQ(fresh.snapshots.size(), 1u);
+        if (!c.damaged) {
+            EXPECT_TRUE(damagedBoxes().empty());
+            EXPECT_EQ(files("12131435*").size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(test::fileBytes("12131435-damaged.SPL"), c.header);
+        EXPECT_EQ(test::fileBytes("12131435-damaged.HST"), c.snapshots);
+        const std::vector<std::string> boxes = damagedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("The game record 12131435.SPL is damaged:"), std::string::npos);
+        EXPECT_NE(boxes[0].find("It is kept as 12131435-damaged.SPL and 12131435-damaged.HST, "
+                                "and the new record\r\ntakes its name."),
+                  std::string::npos)
+            << boxes[0];
+        // The game goes on recording.
+        EXPECT_TRUE(test::linesStartingWith(p.log, "msgbox Error:").empty());
+    }
+}
+
+TEST_F(PlayFolderWrites, AHeaderWithoutItsSnapshotsIsNoRecordAndIsWrittenOver) {
+    // What a write cut short leaves: a header alone.
+    startRecord(s);
+    p.deleteFile("12131435.HST");
+    p.log.clear();
+    g.recordRow = 0;
+    startRecord(s);
+    EXPECT_TRUE(damagedBoxes().empty());
+    EXPECT_EQ(files("12131435*").size(), 2u);
 }
 
 }  // namespace

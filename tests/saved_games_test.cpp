@@ -99,6 +99,10 @@ TEST_F(SavedGames, SavingNamesTheFileAfterTheMomentAndEnablesLoading) {
 }
 
 TEST_F(SavedGames, AFailedWriteIsReportedAndLeavesTheOlderFileIntact) {
+    // A board of a game in play: the older file is sound, and is written
+    // over, not kept as a damaged one.
+    test::setBoard(g, 1, {{5, 2, 4}});
+    g.settings.powersMinusOne = 1;
     saveGame(s);
     const auto before = bytesOf("12130800.SVD");
     // A directory in the way of the temporary file makes the write fail.
