@@ -26,4 +26,37 @@ std::filesystem::path shippedDataFolder(const std::filesystem::path& programFold
 // where they are installed, and the folder holds only what the game writes.
 std::string makePlayFolder(const std::filesystem::path& folder);
 
+// The claim of one program on a play folder: two games (or a game and the
+// simulator) in one folder would remove each other's temporary files at
+// their start and write over each other's settings. The claim is a lock on
+// the file "velkor.lock" of the folder, held until the object goes; the
+// system drops it when its process ends, however it ends, so a killed
+// program leaves no claim behind (only the empty file, which the next claim
+// takes over).
+class PlayFolderLock {
+  public:
+    enum class State {
+        kHeld,    // this program has the folder
+        kInUse,   // another running program has it
+        kFailed,  // the lock file cannot be made or locked
+    };
+
+    explicit PlayFolderLock(const std::filesystem::path& folder);
+    ~PlayFolderLock();
+    PlayFolderLock(const PlayFolderLock&) = delete;
+    PlayFolderLock& operator=(const PlayFolderLock&) = delete;
+
+    State state() const { return state_; }
+    // What went wrong, in one line, when the state is kFailed.
+    const std::string& error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    State state_ = State::kFailed;
+    std::string error_;
+};
+
+// The name of the lock file in the play folder.
+inline constexpr const char* kPlayFolderLockName = "velkor.lock";
+
 }  // namespace velkor

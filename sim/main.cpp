@@ -94,6 +94,18 @@ class PlayFolder {
         if (!keep_) fs::remove_all(dir_, ec);
         if (!makePlayFolder(dir_).empty())
             throw UsageError("cannot make the folder " + dir_.string());
+        // A folder of the player's may be in use by a running game (or
+        // another run), whose files this run would write over; the private
+        // one is this run's alone.
+        if (keep_) {
+            lock_.emplace(dir_);
+            if (lock_->state() == PlayFolderLock::State::kInUse)
+                throw UsageError(
+                    dir_.string() +
+                    " is in use by a running Velkor or velkor-sim; nothing was played");
+            if (lock_->state() == PlayFolderLock::State::kFailed)
+                throw UsageError("cannot lock the folder: " + lock_->error());
+        }
         setPlayFolderDurability(keep_ ? Durability::kSynced : Durability::kUnsynced);
         in_.emplace(dir_);
     }
@@ -106,6 +118,7 @@ class PlayFolder {
   private:
     fs::path dir_;
     bool keep_ = false;
+    std::optional<PlayFolderLock> lock_;
     std::optional<InFolder> in_;
 };
 

@@ -18,6 +18,7 @@
 #include "core/play_folder.h"
 #include "core/program.h"
 #include "ui/qt/first_window.h"
+#include "ui/qt/play_folder_claim.h"
 #include "ui/qt/qt_platform.h"
 
 namespace {
@@ -146,6 +147,10 @@ int main(int argc, char** argv) {
         box.exec();
         return 1;
     }
+    // 4. One game per play folder: a second one would remove the first's
+    // temporary files at its start and write over its files.
+    const std::unique_ptr<velkor::PlayFolderLock> claim = velkor::qt::claimPlayFolder(folder);
+    if (!claim) return 1;
 
     velkor::QtSession program;
     program.platform.useDataFolder(std::make_shared<velkor::DataFolder>(
