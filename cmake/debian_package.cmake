@@ -33,20 +33,25 @@ ${VELKOR_CC_BY_SA}
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/.reuse/dep5 ${CMAKE_CURRENT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt)
 
-# 2. The changelog and the manual pages, compressed at the highest level
-# and without a name or time stamp, so that the same sources give the same
-# bytes.
+# 2. The changelog, the manual pages and the software-centre description
+# name the version of project() above, which is written nowhere else: each
+# says "@PROJECT_VERSION@" where it names it. The changelog and the manual
+# pages are compressed at the highest level and without a name or time
+# stamp, so that the same sources give the same bytes.
 find_program(VELKOR_GZIP gzip REQUIRED)
 set(VELKOR_COMPRESSED)
 foreach(source data/debian/changelog data/man/velkor.6 data/man/velkor-sim.6)
   get_filename_component(name ${source} NAME)
+  configure_file(${source} ${CMAKE_BINARY_DIR}/debian/${name} @ONLY)
   set(target ${CMAKE_BINARY_DIR}/debian/${name}.gz)
   add_custom_command(OUTPUT ${target}
-    COMMAND ${VELKOR_GZIP} -n -9 -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${target}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+    COMMAND ${VELKOR_GZIP} -n -9 -c ${CMAKE_BINARY_DIR}/debian/${name} > ${target}
+    DEPENDS ${CMAKE_BINARY_DIR}/debian/${name}
     VERBATIM)
   list(APPEND VELKOR_COMPRESSED ${target})
 endforeach()
+set(VELKOR_METAINFO ${CMAKE_BINARY_DIR}/debian/org.velkor.Velkor.metainfo.xml)
+configure_file(data/desktop/org.velkor.Velkor.metainfo.xml ${VELKOR_METAINFO} @ONLY)
 add_custom_target(velkor_compressed_docs ALL DEPENDS ${VELKOR_COMPRESSED})
 
 install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
