@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package from the build folder, checks it with lintian,
-# unpacks it into a temporary folder and starts the unpacked programs: the game answers --version and opens its
+# builds it again and compares the bytes, unpacks it into a temporary folder
+# and starts the unpacked programs: the game answers --version and opens its
 # window offscreen in a fresh play folder, and the simulator finds the
 # packaged data. Every version the package names is the project's.
 #   package_test.sh BUILD_DIR BINDIR DATADIR VERSION
@@ -24,6 +25,21 @@ set -- "$work"/out/velkor_*.deb
 [ -f "$1" ] || fail "no velkor_*.deb was made"
 deb=$1
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
+
+# The same package again, some seconds later (the build folder's files
+# installed anew): byte for byte the same.
+sleep 1
+(cd "$build" && cpack -G DEB -B "$work/again" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package a second time"; }
+if ! cmp "$deb" "$work/again/$(basename "$deb")"; then
+  dpkg-deb -c "$deb" >"$work/first.list"
+  dpkg-deb -c "$work/again/$(basename "$deb")" >"$work/again.list"
+  diff "$work/first.list" "$work/again.list" | head -10 >&2 || true
+  fail "two packages of one build differ"
+fi
+# No error and no warning; the notes that remain are explained in the README.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings"; }
 
 # 2. Its parts, under /usr.
 root="$work/root"
