@@ -76,11 +76,12 @@ set(CPACK_PACKAGE_CONTACT "${VELKOR_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the binaries link, found by dpkg-shlibdeps; the sounds play
-# through GStreamer's WAV decoder, and the window is laid out for the
-# Liberation faces.
+# The libraries the binaries link, found by dpkg-shlibdeps, and the
+# Liberation faces the window is laid out for. The sounds need nothing more:
+# Qt Multimedia 6.4 reads the WAV files itself and plays them through
+# PulseAudio, without loading GStreamer.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based strategy game of world conquest")
 # The synopsis comes first from the summary above; these are the lines
 # below it.
