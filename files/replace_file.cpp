@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <utility>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -68,6 +70,50 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
         return false;
     }
     return true;
+}
+
+namespace {
+
+#if __has_include(<unistd.h>)
+// A file that was created is only found after a power cut once its folder's
+// entry for it is on the disk too.
+bool syncFolderOf(const std::string& name) {
+    std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+#endif
+
+}  // namespace
+
+bool writeInPlace(const std::string& name, std::uint64_t offset,
+                  const std::vector<std::uint8_t>& bytes, Durability durability) {
+    step(FileStep::kWriteInPlace, name);
+    std::error_code ec;
+    const bool created = !std::filesystem::exists(name, ec);
+    if (ec) return false;
+    // "r+b" keeps what the file holds; only a missing file is made.
+    std::FILE* out = std::fopen(name.c_str(), created ? "wb" : "r+b");
+    if (!out) return false;
+    bool written = offset <= static_cast<std::uint64_t>(std::numeric_limits<long>::max()) &&
+                   std::fseek(out, static_cast<long>(offset), SEEK_SET) == 0 &&
+                   std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+                   std::fflush(out) == 0;
+#if __has_include(<unistd.h>)
+    // The bytes must be on the disk before the count that names them is.
+    if (durability == Durability::kSynced) written = written && ::fsync(::fileno(out)) == 0;
+#endif
+    written = std::fclose(out) == 0 && written;
+#if __has_include(<unistd.h>)
+    if (created && durability == Durability::kSynced) written = written && syncFolderOf(name);
+#else
+    (void)durability;
+    (void)created;
+#endif
+    return written;
 }
 
 bool removeFile(const std::string& name) {
