@@ -11,17 +11,20 @@ Builds nothing: build the programs first,
         velkor-decision-times
 
 The machine may be shared, so every figure comes from short runs taken in
-pairs, one after the other, each process pinned to the same core (--cpu),
-and the ratios within pairs count more than the times themselves.
+pairs, one after the other, on one core (--cpu), and the ratios within pairs
+count more than the times themselves. The benchmark pins itself to that core
+and starts each program directly, so the programs inherit the core and every
+figure is the program's own: no helper process runs between the two.
 
 startup   the game against the bare Qt window of benchmarks/bare_window, in
           alternating order: wall time from the launch to the first window
           on the screen (under Xvfb, else offscreen), the CPU time until
           then, and the resident memory one second later.
 decide    `velkor-sim decide` on tests/data/position.json against
-          `velkor-sim --help`: CPU time of the whole process.
+          `velkor-sim --help`: CPU time of the process (its own rusage) and
+          its wall time from the launch to its end.
 play      `velkor-sim play`, 300 games of four computers, World, medium,
-          airborne assaults off: games per CPU-second.
+          airborne assaults off: games per CPU-second and per second.
 decisions every position of a folder written by `velkor-sim play
           --positions` (made afresh when none is given) decided again: the
           worst and typical times of each kind of decision, and whether each
@@ -42,19 +45,24 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 
 
-def pinned(cmd, cpu):
-    return (["taskset", "-c", str(cpu)] if shutil.which("taskset") else []) + cmd
+def pin(cpu):
+    """Pins this process to one core; the programs it starts inherit it."""
+    if hasattr(os, "sched_setaffinity"):
+        os.sched_setaffinity(0, {cpu})
 
 
-def child_cpu(cmd, **kw):
-    """Runs cmd to its end; returns its CPU seconds and its stdout."""
+def child_run(cmd, **kw):
+    """Runs cmd to its end; returns its CPU seconds (the rusage of that one
+    process), its wall seconds from the launch to its end, and its stdout."""
+    start = time.perf_counter()
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, **kw)
     out = proc.stdout.read()
     _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.perf_counter() - start
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
         raise SystemExit(f"{' '.join(map(str, cmd))} ended with status {proc.returncode}")
-    return usage.ru_utime + usage.ru_stime, out.decode()
+    return usage.ru_utime + usage.ru_stime, wall, out.decode()
 
 
 # ---- start-up ----
@@ -90,11 +98,11 @@ class Display:
 FIRST = re.compile(r"first window at ([0-9.]+) s, CPU ([0-9.]+) s")
 
 
-def first_window(cmd, env, cpu):
+def first_window(cmd, env):
     """Launches cmd; returns (ms to its first window, CPU ms until then,
     MiB resident one second later)."""
     start = time.time()
-    proc = subprocess.Popen(pinned(cmd, cpu), env=env, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True)
     try:
         for line in proc.stderr:
@@ -122,14 +130,13 @@ def startup(args):
     with Display() as display, tempfile.TemporaryDirectory() as home:
         env = dict(display.env, XDG_DATA_HOME=home,
                    QT_LOGGING_RULES="velkor.startup.info=true")
-        first_window([game], env, args.cpu)  # the first start fills the play folder
-        first_window([bare], env, args.cpu)
+        first_window([game], env)  # the first start fills the play folder
+        first_window([bare], env)
         rows = {"game": [], "bare": []}
         for i in range(args.pairs):
             order = ["game", "bare"] if i % 2 == 0 else ["bare", "game"]
             for which in order:
-                rows[which].append(first_window([game if which == "game" else bare], env,
-                                                args.cpu))
+                rows[which].append(first_window([game if which == "game" else bare], env))
     med = {k: [statistics.median(r[i] for r in v) for i in range(3)] for k, v in rows.items()}
     ratio = [statistics.median(g[i] / b[i] for g, b in zip(rows["game"], rows["bare"]))
              for i in range(3)]
@@ -150,18 +157,27 @@ def decide(args):
     sim = args.sim or str(Path(args.build) / "velkor-sim")
     position = str(ROOT / "tests" / "data" / "position.json")
     data = str(ROOT / "data")
-    runs = {"decide": [], "help": []}
+    cpu = {"decide": [], "help": []}
+    wall = {"decide": [], "help": []}
     for i in range(args.pairs * 3):
         order = ["decide", "help"] if i % 2 == 0 else ["help", "decide"]
         for which in order:
             cmd = [sim, "decide", "deploy", position, "--data", data] if which == "decide" \
                 else [sim, "--help"]
-            runs[which].append(child_cpu(pinned(cmd, args.cpu))[0] * 1000)
-    d, h = statistics.median(runs["decide"]), statistics.median(runs["help"])
-    ratio = statistics.median(a / b for a, b in zip(runs["decide"], runs["help"]))
-    print(json.dumps({"measure": "decide", "runs": len(runs["decide"]),
-                      "decideCpuMs": round(d, 2), "helpCpuMs": round(h, 2),
-                      "ratio": round(ratio, 2)}))
+            c, w, _ = child_run(cmd)
+            cpu[which].append(c * 1000)
+            wall[which].append(w * 1000)
+
+    def ratio(runs):
+        return round(statistics.median(a / b for a, b in zip(runs["decide"], runs["help"])), 2)
+
+    print(json.dumps({"measure": "decide", "runs": len(cpu["decide"]),
+                      "decideCpuMs": round(statistics.median(cpu["decide"]), 2),
+                      "helpCpuMs": round(statistics.median(cpu["help"]), 2),
+                      "ratio": ratio(cpu),
+                      "decideWallMs": round(statistics.median(wall["decide"]), 2),
+                      "helpWallMs": round(statistics.median(wall["help"]), 2),
+                      "wallRatio": ratio(wall)}))
 
 
 # ---- play ----
@@ -172,14 +188,16 @@ PLAY = ["play", "--games", "300", "--scenario", "1", "--powers", "4", "--level",
 
 def play(args):
     sim = args.sim or str(Path(args.build) / "velkor-sim")
-    rates = []
+    rates, wallRates = [], []
     for _ in range(3):
-        cpu, _ = child_cpu(pinned([sim] + PLAY + ["--data", str(ROOT / "data")], args.cpu),
-                           cwd=tempfile.gettempdir())
+        cpu, wall, _ = child_run([sim] + PLAY + ["--data", str(ROOT / "data")],
+                                 cwd=tempfile.gettempdir())
         rates.append(300 / cpu)
+        wallRates.append(300 / wall)
     print(json.dumps({"measure": "play", "games": 300,
                       "gamesPerCpuSecond": round(statistics.median(rates), 1),
-                      "runs": [round(r, 1) for r in rates]}))
+                      "runs": [round(r, 1) for r in rates],
+                      "gamesPerSecond": round(statistics.median(wallRates), 1)}))
 
 
 # ---- decisions ----
@@ -198,9 +216,9 @@ def decisions(args):
                            "--airborne", "0", "--seed", "1"],
                           ["--games", "4", "--scenario", "2", "--powers", "3", "--level", "3",
                            "--airborne", "1", "--seed", "500"]):
-                child_cpu([sim, "play", "--humans", "0", "--data", data, "--positions",
+                child_run([sim, "play", "--humans", "0", "--data", data, "--positions",
                            folder] + extra, cwd=made)
-        out = subprocess.run(pinned([timer, str(ROOT / "data"), folder, "48"], args.cpu),
+        out = subprocess.run([timer, str(ROOT / "data"), folder, "48"],
                              capture_output=True, text=True)
         sys.stderr.write(out.stderr)
         for line in out.stdout.splitlines():
@@ -220,6 +238,7 @@ def main():
     parser.add_argument("--sim", help="the velkor-sim to measure (default: the build's)")
     parser.add_argument("--game", help="the velkor to measure (default: the build's)")
     args = parser.parse_args()
+    pin(args.cpu)
     for what in ["startup", "decide", "play", "decisions"]:
         if args.what in (what, "all"):
             globals()[what](args)

@@ -1,6 +1,6 @@
 // The game recorder: a header file with the players and the result so far,
-// and a snapshot file with the board after every round, both rewritten with
-// every snapshot.
+// rewritten with every snapshot, and a snapshot file with the board after
+// every round, which grows by one snapshot at its end each time.
 #include <fstream>
 #include <optional>
 
@@ -20,7 +20,7 @@ std::string onDisk(Session& s, const std::string& name) {
     return found.empty() ? name : found;
 }
 
-// The new snapshot file whole: the bytes of the snapshots before this one,
+// A new snapshot file whole: the bytes of the snapshots before this one,
 // then this one. Whatever lay behind them (a longer record of the same name
 // begun earlier) is not taken over.
 std::vector<std::uint8_t> snapshotFileBytes(const GameState& g, const std::string& name) {
@@ -41,16 +41,20 @@ std::vector<std::uint8_t> snapshotFileBytes(const GameState& g, const std::strin
 // two of its file steps. The file manager lists a record by its snapshot
 // file, so the rule is: while a snapshot file is there, the header beside
 // it is the one written for it and names no more snapshots than it holds.
-// Every file is replaced whole (temporary file and rename) and, like every
-// file of the play folder, synced with its folder, so that a power cut right
-// after a round keeps the record as it was written; the order of the
-// replacements keeps the rule:
-// - a further snapshot: the longer snapshot file first, then the header
-//   that counts it;
+// The header is replaced whole (temporary file and rename); the order of
+// the steps keeps the rule:
+// - a further snapshot: written behind the earlier ones in the snapshot
+//   file itself, then the header that counts it. A snapshot file written
+//   whole every round would make a long game write the square of its
+//   length. Killed during the write, the file holds bytes behind the last
+//   snapshot the header names, which the reader never reaches and the next
+//   snapshot writes over;
 // - a new record (or one whose header has gone meanwhile): the snapshot
 //   file under that name goes first, then the header comes, then the
-//   snapshot file. Killed in between, a header stands alone, which is no
-//   record: it is not listed and the next record of that name replaces it.
+//   snapshot file whole. Killed in between, a header stands alone, which is
+//   no record: it is not listed and the next record of that name replaces
+//   it.
+// Both reach the disk as the play folder's other files do.
 bool writeFiles(Session& s) {
     GameState& g = s.g;
     const std::string header = onDisk(s, g.recordFileName);
@@ -59,18 +63,21 @@ bool writeFiles(Session& s) {
     const bool fresh = g.recordRound == 1 || s.platform.findFile(header).empty();
     // The header's count stops at 32767, and so do the snapshots; the
     // header still takes the result at the end.
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (g.recordRound <= kMaxSnapshots) bytes = snapshotFileBytes(g, snapshots);
+    const bool withSnapshot = g.recordRound <= kMaxSnapshots;
     const std::vector<std::uint8_t> headerBytes = encodeRecordHeader(recordHeaderOf(g));
 
     if (fresh) {
+        std::optional<std::vector<std::uint8_t>> bytes;
+        if (withSnapshot) bytes = snapshotFileBytes(g, snapshots);
         // A record of the same minute is written over, a damaged one only
         // once it is kept.
         if (g.recordRound == 1 && !keepDamagedRecordAside(s, header, snapshots)) return false;
         if (!s.platform.findFile(snapshots).empty() && !removeFile(snapshots)) return false;
         return replaceFile(header, headerBytes) && (!bytes || replaceFile(snapshots, *bytes));
     }
-    return (!bytes || replaceFile(snapshots, *bytes)) && replaceFile(header, headerBytes);
+    const std::uint64_t offset = static_cast<std::uint64_t>(g.recordRow - 1) * kRecordRowBytes;
+    return (!withSnapshot || writeInPlace(snapshots, offset, encodeSnapshot(snapshotOf(g)))) &&
+           replaceFile(header, headerBytes);
 }
 
 void writeRecord(Session& s) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -77,6 +78,30 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
     // does not make the write fail.
     syncFolderOf(name, durability);
     return true;
+}
+
+bool writeInPlace(const std::string& name, std::uint64_t offset,
+                  const std::vector<std::uint8_t>& bytes, Durability durability) {
+    step(FileStep::kWriteInPlace, name);
+    std::error_code ec;
+    const bool created = !std::filesystem::exists(name, ec);
+    if (ec) return false;
+    // "r+b" keeps what the file holds; only a missing file is made.
+    std::FILE* out = std::fopen(name.c_str(), created ? "wb" : "r+b");
+    if (!out) return false;
+    bool written = offset <= static_cast<std::uint64_t>(std::numeric_limits<long>::max()) &&
+                   std::fseek(out, static_cast<long>(offset), SEEK_SET) == 0 &&
+                   std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+                   std::fflush(out) == 0;
+#if __has_include(<unistd.h>)
+    // The bytes must be on the disk before the count that names them is.
+    if (durability == Durability::kSynced) written = written && ::fsync(::fileno(out)) == 0;
+#endif
+    written = std::fclose(out) == 0 && written;
+    // A file that was created is only found after a power cut once its
+    // folder's entry for it is on the disk too.
+    if (created) written = written && syncFolderOf(name, durability);
+    return written;
 }
 
 bool removeFile(const std::string& name) {

@@ -29,6 +29,18 @@ void setPlayFolderDurability(Durability durability);
 bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes,
                  Durability durability = playFolderDurability());
 
+// Writes `bytes` into `name` from byte `offset` on, creating the file when
+// it is missing. The bytes before `offset` stay as they are (a gap in a
+// shorter file reads as zeros), and so does whatever lies behind the new
+// ones. Only for a file that grows at its end and is read no further than a
+// count kept in another file, replaced after this write: a write cut short
+// then leaves bytes behind that count, which no reader reaches. Synced, it
+// also syncs the folder when it created the file. Returns false when
+// anything failed.
+bool writeInPlace(const std::string& name, std::uint64_t offset,
+                  const std::vector<std::uint8_t>& bytes,
+                  Durability durability = playFolderDurability());
+
 // Removes a file of the working directory; true when it is gone (or was
 // never there).
 bool removeFile(const std::string& name);
@@ -45,6 +57,7 @@ enum class FileStep {
     kRenameIntoPlace,  // NAME.tmp takes the place of NAME
     kSyncFolder,       // the folder of NAME is forced onto the disk
     kRemove,           // NAME is removed
+    kWriteInPlace,     // NAME is written from an offset on (created when missing)
 };
 
 // Called before every step with the name of the file it makes or removes.

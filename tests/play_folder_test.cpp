@@ -103,5 +103,20 @@ TEST_F(PlayFolderFiles, DataFilesFoundInAnyLetterCaseThroughOneListing) {
     EXPECT_EQ(DataFolder(root / "nowhere").find("08.gif"), "");
 }
 
+// An installation may link its data files from elsewhere: a link counts as
+// what it points to, and one that points to nothing is no file.
+TEST_F(PlayFolderFiles, ALinkedDataFileIsFoundAndADanglingLinkIsNot) {
+    const fs::path data = root / "source";
+    fs::create_directories(root / "elsewhere" / "pictures");
+    write(root / "elsewhere" / "08.gif", "flag");
+    fs::create_symlink(root / "elsewhere" / "08.gif", data / "08.GIF");
+    fs::create_directory_symlink(root / "elsewhere" / "pictures", data / "09.gif");
+    fs::create_symlink(root / "elsewhere" / "gone.gif", data / "10.gif");
+    const DataFolder folder(data);
+    EXPECT_EQ(folder.find("08.gif"), (data / "08.GIF").string());
+    EXPECT_EQ(folder.find("09.gif"), "");
+    EXPECT_EQ(folder.find("10.gif"), "");
+}
+
 }  // namespace
 }  // namespace velkor

@@ -206,5 +206,32 @@ TEST_F(RecordInterrupted, AKillBetweenAnyTwoFileStepsLeavesOnlyReadableRecords) 
     }
 }
 
+// A kill in the middle of writing a snapshot (or a power cut before all of
+// it reached the disk) leaves part of it behind the snapshots the header
+// names. The record reads as before, and the next snapshot takes that place.
+TEST_F(RecordInterrupted, ASnapshotCutShortIsNeverReadAndIsWrittenOver) {
+    newGame(2, "AnnBenCidDee");
+    startRecord(s);
+    addSnapshot(s);
+    const std::optional<RecordRead> before = listedRecord();
+    ASSERT_TRUE(before);
+    for (const std::size_t torn : {std::size_t{1}, std::size_t{200}, std::size_t{335}}) {
+        SCOPED_TRACE(std::to_string(torn) + " bytes of a snapshot written");
+        Bytes bytes = test::fileBytes("12131435.HST");
+        bytes.resize(2 * kSnapshotBytes);
+        bytes.resize(bytes.size() + torn, 0x5A);
+        test::writeFile("12131435.HST", bytes);
+        EXPECT_EQ(listedRecord(), before);
+    }
+
+    g.armyTable[2][1] += 3;
+    addSnapshot(s);
+    const std::optional<RecordRead> after = listedRecord();
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->snapshots.size(), 3u);
+    EXPECT_EQ(after->snapshots[2], snapshotOf(g));
+    EXPECT_EQ(test::fileBytes("12131435.HST").size(), std::size_t{3 * kSnapshotBytes});
+}
+
 }  // namespace
 }  // namespace velkor

@@ -1,9 +1,11 @@
 // The game recorder: the files it writes, when it writes them, and what
 // happens when it cannot.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/session.h"
 #include "files/files.h"
@@ -143,13 +145,15 @@ TEST_F(Recorder, ASwitchedOffRecordIsClosedOnceMoreByNewGame) {
     EXPECT_EQ(snapshotsInHeader(), 3) << "the board at the new game";
 }
 
-TEST_F(Recorder, AFailedWriteIsToldOnceAndKeepsTheFilesAsTheyWere) {
+TEST_F(Recorder, AFailedWriteIsToldOnceAndKeepsTheRecordAsItWas) {
     startRecord(s);
     addSnapshot(s);
     const Bytes header = readAll(g.recordFileName);
     const Bytes snapshots = readAll(snapshotFile());
-    // Where the new snapshot file would be written, a folder stands.
-    std::filesystem::create_directory(snapshotFile() + ".tmp");
+    const RecordFilesRead before = readRecord(g.recordFileName);
+    ASSERT_EQ(before.error, RecordError::kNone);
+    // Where the new header would be written, a folder stands.
+    std::filesystem::create_directory(g.recordFileName + ".tmp");
 
     addSnapshot(s);
     addSnapshot(s);
@@ -157,8 +161,57 @@ TEST_F(Recorder, AFailedWriteIsToldOnceAndKeepsTheFilesAsTheyWere) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Cannot write the game record 12131435.SPL !"), std::string::npos);
     EXPECT_EQ(readAll(g.recordFileName), header);
-    EXPECT_EQ(readAll(snapshotFile()), snapshots);
-    EXPECT_TRUE(std::filesystem::is_directory(snapshotFile() + ".tmp"));
+    // The snapshot written before the header failed lies behind the two the
+    // header names, where no reader looks; those two are untouched.
+    const Bytes now = readAll(snapshotFile());
+    ASSERT_GE(now.size(), snapshots.size());
+    EXPECT_EQ(Bytes(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(snapshots.size())),
+              snapshots);
+    const RecordFilesRead after = readRecord(g.recordFileName);
+    EXPECT_EQ(after.error, RecordError::kNone);
+    EXPECT_EQ(after.header, before.header);
+    EXPECT_EQ(after.snapshots, before.snapshots);
+    EXPECT_TRUE(std::filesystem::is_directory(g.recordFileName + ".tmp"));
+}
+
+// A long game must not write its record again every round: each snapshot
+// adds its own 336 bytes and a new header, and the file written on is the
+// one that was there (the earlier snapshots are neither copied nor moved).
+TEST_F(Recorder, EachSnapshotWritesOnlyItselfAndTheHeader) {
+    startRecord(s);
+    const auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(snapshotFile().c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto firstInode = inode();
+    const auto written = [] {
+        // The bytes this process has handed to write() so far.
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        std::uint64_t value = 0;
+        while (io >> key >> value)
+            if (key == "wchar:") return std::optional<std::uint64_t>(value);
+        return std::optional<std::uint64_t>();
+    };
+    const std::optional<std::uint64_t> start = written();
+
+    constexpr int kRounds = 100;
+    for (int round = 1; round <= kRounds; ++round) {
+        g.armyTable[2 + round % 2][1 + round % kCountries] += round;
+        addSnapshot(s);
+    }
+    const std::optional<std::uint64_t> end = written();
+
+    EXPECT_EQ(inode(), firstInode);
+    const RecordFilesRead read = readRecord(g.recordFileName);
+    ASSERT_EQ(read.error, RecordError::kNone);
+    ASSERT_EQ(read.snapshots.size(), std::size_t{kRounds + 1});
+    EXPECT_EQ(read.snapshots.back(), snapshotOf(g));
+    EXPECT_EQ(readAll(snapshotFile()).size(), std::size_t{(kRounds + 1) * kSnapshotBytes});
+    if (!start || !end) GTEST_SKIP() << "no /proc/self/io to count the bytes written";
+    const std::uint64_t headerBytes = readAll(g.recordFileName).size();
+    EXPECT_LE(*end - *start, std::uint64_t{kRounds} * (kSnapshotBytes + headerBytes));
 }
 
 // What the recorder wrote, read back from either of its files, as the

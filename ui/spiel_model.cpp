@@ -1,6 +1,6 @@
 #include "ui/spiel_model.h"
 
-#include <cstdio>
+#include <string>
 
 namespace velkor {
 
@@ -67,11 +67,14 @@ Control line(int x1, int y1, int x2, int y2, Rgb colour, bool visible) {
     return c;
 }
 
-// A control name with its number: ("img", 7, 2) gives "img07".
+// A control name with its number: ("img", 7, 2) gives "img07". Made for
+// every one of the window's 190 numbered controls at every start, so
+// without the cost of a formatted print.
 std::string numbered(const char* stem, int k, int digits = 1) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%s%0*d", stem, digits, k);
-    return buf;
+    std::string number = std::to_string(k);
+    const auto width = static_cast<std::size_t>(digits);
+    if (number.size() < width) number.insert(0, width - number.size(), '0');
+    return stem + number;
 }
 
 MenuCommand command(const std::string& caption, bool enabled, bool separatorAfter = false,
