@@ -149,7 +149,13 @@ TEST_F(QtReportWindows, HallOfFame) {
         // Rows 240 twips apart; right-aligned columns end where they should.
         EXPECT_EQ(label(d, d.lblDate[2])->y() - label(d, d.lblDate[1])->y(), 16);
         const QRect score = label(d, d.lblSco[1])->geometry();
-        EXPECT_EQ(score.x() + score.width(), 466);  // 6990 twips
+        EXPECT_EQ(score.x() + score.width(), 463);  // 6945 twips
+        // The scores keep off the blue table's right edge by as much as the
+        // first place keeps off its top.
+        const QRect table = q.platform.widgetOf(d, d.Umrandg)->geometry();
+        const int margin = label(d, d.lbl[1])->y() - table.y();
+        EXPECT_EQ(margin, 4);
+        EXPECT_GE(table.x() + table.width() - (score.x() + score.width()), margin);
         const QRect date = label(d, d.lblDate[1])->geometry();
         EXPECT_EQ(date.x() + date.width(), 78);  // 1170 twips
         // Every column keeps clear of the next on the heading line.
