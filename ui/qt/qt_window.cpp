@@ -583,7 +583,8 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
     }
     if (s.fresh || c.foreColor != s.applied.foreColor || c.hasBackColor != s.applied.hasBackColor ||
-        c.backColor != s.applied.backColor) {
+        c.backColor != s.applied.backColor || c.hasGroundColor != s.applied.hasGroundColor ||
+        c.groundColor != s.applied.groundColor) {
         if (hasTextColor(c.kind)) applyTextColor(s);
         readableWhenDisabled(s.widget);
     }
@@ -622,6 +623,7 @@ std::optional<QColor> QtWindow::groundOf(const ControlSlot& s) const {
                            c.kind == ControlKind::kButton || c.kind == ControlKind::kPictureButton;
     if (ownGround && c.hasBackColor) return toColor(c.backColor);
     if (ground != QPalette::Window) return designedPalette().color(ground);
+    if (c.hasGroundColor) return toColor(c.groundColor);
     // Otherwise the text stands on what lies beneath its middle: a shape
     // or a coloured label, or a picture, whose colours are its own (the
     // map's are made to set off the texts on it).
