@@ -136,9 +136,12 @@ void HighscorModel::fill(const HallOfFame& table) {
         const Place& p = table[k];
         Control* row[] = {&lblDate[k], &lblComp[k], &lblName[k], &lblVerl[k],
                           &lblLev[k],  &lblGegn[k], &lblSco[k]};
+        // An empty place is heard once, as such, not as seven blank texts.
+        lbl[k].accessibleName = "Place " + std::to_string(k) + (p.empty() ? ", empty" : "");
         for (Control* c : row) {
             c->caption.clear();
             c->accessibleName.clear();
+            c->hiddenFromScreenReaders = p.empty();
         }
         if (p.empty()) continue;
         lblDate[k].caption = p.month + "/" + p.day + "/" + p.year;

@@ -144,6 +144,35 @@ std::vector<QAccessibleInterface*> readerChildren(QWidget* frame) {
     return list;
 }
 
+// An empty place of the hall of fame is heard once, as such, not as its
+// number and then seven blank texts.
+TEST_F(QtAccessibility, AnEmptyPlaceOfTheHallOfFameIsHeardOnce) {
+    dealBoard(kWorld);
+    fillDialogs();  // places 1 and 2 taken, the others empty
+    HighscorModel& h = q.session.w.highscor;
+    q.platform.showWindow(h, false);
+    q.platform.processEvents();
+    std::vector<QString> heard;
+    for (QAccessibleInterface* face : readerChildren(q.platform.windowOf(h)))
+        heard.push_back(face->text(QAccessible::Name));
+    auto starting = [&](const QString& prefix) {
+        return std::count_if(heard.begin(), heard.end(),
+                             [&](const QString& name) { return name.startsWith(prefix); });
+    };
+    auto exactly = [&](const QString& name) {
+        return std::count(heard.begin(), heard.end(), name);
+    };
+    for (int place = 3; place <= 10; ++place) {
+        const QString number = QString("Place %1").arg(place);
+        EXPECT_EQ(exactly(number + ", empty"), 1) << place;
+        EXPECT_EQ(starting(number + ","), 1) << place;
+    }
+    EXPECT_EQ(exactly(QString()), 0) << "no blank text";
+    // A taken place is heard with its number, then each of its values.
+    EXPECT_EQ(exactly("Place 1"), 1);
+    EXPECT_EQ(starting("Place 1,"), 7);
+}
+
 TEST_F(QtAccessibility, OptionsAreRadioButtonsInNamedGroups) {
     KonfigModel& k = q.session.w.konfig;
     k.optSpC[2].value = 1;
