@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +100,35 @@ TEST_F(QtReportWindows, SituationReport) {
     showSituationReport(q.session);
     EXPECT_TRUE(looked);
     EXPECT_EQ(q.platform.windowOf(d), nullptr) << "OK closes the report";
+}
+
+// At the end of a game the main window shows the trophy where the flag of
+// the general whose turn it was stood; a screen reader names it as what it
+// shows.
+TEST_F(QtReportWindows, TheTrophyIsNamedAsWhatItShows) {
+    SpielModel& w = q.session.w.spiel;
+    SpielstdModel& d = q.session.w.spielstd;
+    g.settings.powersMinusOne = 1;
+    g.gameOver = 1;
+    g.eliminatedCount = 1;
+    g.rankName[1] = "Lord Hestwick";
+    g.rankName[2] = "Corvin Malde";
+    w.AmZug.caption = "08.gif";
+    w.AmZug.accessibleName = "War flag of Lord Hestwick: red";
+    w.AmZug.visible = true;
+    q.platform.showWindow(w, false);
+    bool looked = false;
+    whenShown(d, d.cmdOK, [&] {
+        looked = true;
+        QAccessibleInterface* trophy =
+            QAccessible::queryAccessibleInterface(q.platform.widgetOf(w, w.AmZug));
+        ASSERT_NE(trophy, nullptr);
+        EXPECT_EQ(trophy->text(QAccessible::Name),
+                  "Trophy of Lord Hestwick: a golden cup in a laurel wreath");
+        EXPECT_EQ(trophy->role(), QAccessible::Graphic);
+    });
+    showSituationReport(q.session);
+    EXPECT_TRUE(looked);
 }
 
 TEST_F(QtReportWindows, HallOfFame) {
