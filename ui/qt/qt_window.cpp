@@ -388,6 +388,8 @@ void QtWindow::build() {
                 QObject::connect(b, &QAbstractButton::clicked, frame_, [this, index](bool on) {
                     if (!retired_) changeValue(controls_[index], on);
                 });
+                // The arrow keys choose within a group of options.
+                if (control->kind == ControlKind::kOptionButton) b->installEventFilter(frame_);
                 w = b;
                 break;
             }
@@ -476,6 +478,7 @@ void QtWindow::render() {
     if (retired_) return;
     renderFrame();
     for (ControlSlot& s : controls_) renderControl(s);
+    if (optionsChanged_) setOptionTabStops();
     for (MenuSlot& s : menus_) renderMenu(s);
     for (std::size_t k = 0; k < barMenus_.size() && k < model_.menus.size(); ++k)
         if (barMenus_[k]->menuAction()->isEnabled() != model_.menus[k].enabled)
@@ -846,10 +849,77 @@ void QtWindow::applyLine(ControlSlot& s) {
     }
 }
 
+std::vector<QtWindow::ControlSlot*> QtWindow::optionsOf(const std::string& group) {
+    std::vector<ControlSlot*> options;
+    for (ControlSlot& s : controls_)
+        if (s.model->kind == ControlKind::kOptionButton && s.model->group == group)
+            options.push_back(&s);
+    return options;
+}
+
+void QtWindow::setOptionTabStops() {
+    optionsChanged_ = false;
+    // One Tab stop per group, as on the desktop: its selected option, or
+    // its first one that can be reached when that one cannot.
+    std::vector<std::string> groups;
+    for (const ControlSlot& s : controls_)
+        if (s.model->kind == ControlKind::kOptionButton &&
+            std::find(groups.begin(), groups.end(), s.model->group) == groups.end())
+            groups.push_back(s.model->group);
+    for (const std::string& group : groups) {
+        const std::vector<ControlSlot*> options = optionsOf(group);
+        auto reachable = [](const ControlSlot* o) {
+            return o->model->enabled && o->model->visible;
+        };
+        const ControlSlot* stop = nullptr;
+        for (const ControlSlot* o : options)
+            if (o->model->value == 1 && reachable(o)) stop = o;
+        for (const ControlSlot* o : options)
+            if (!stop && reachable(o)) stop = o;
+        for (ControlSlot* o : options)
+            o->widget->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool QtWindow::optionKey(ControlSlot& s, int key) {
+    int step = 0;
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return false;
+    }
+    // The next option of the group that can be chosen, round the end: it
+    // takes the focus and is selected as a click would select it.
+    const std::vector<ControlSlot*> options = optionsOf(s.model->group);
+    const auto at = std::find(options.begin(), options.end(), &s);
+    if (at == options.end()) return false;
+    const int count = static_cast<int>(options.size());
+    const int from = static_cast<int>(at - options.begin());
+    for (int k = 1; k < count; ++k) {
+        ControlSlot* next =
+            options[static_cast<std::size_t>(((from + step * k) % count + count) % count)];
+        if (!next->model->enabled || !next->model->visible) continue;
+        next->widget->setFocus(Qt::TabFocusReason);
+        changeValue(*next, true);
+        break;
+    }
+    return true;
+}
+
 void QtWindow::applyChoice(ControlSlot& s) {
     const Control& c = *s.model;
     const Control& old = s.applied;
     const bool all = s.fresh;
+    if (c.kind == ControlKind::kOptionButton &&
+        (all || c.value != old.value || c.enabled != old.enabled || c.visible != old.visible))
+        optionsChanged_ = true;
     auto* b = static_cast<QAbstractButton*>(s.widget);
     if (all || c.caption != old.caption) b->setText(captionText(c.caption));
     // The widget may have been flipped by a click the model refused.
@@ -989,6 +1059,8 @@ bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) press(*s);
         return true;
     }
+    if (s->model->kind == ControlKind::kOptionButton)
+        return type == QEvent::KeyPress && optionKey(*s, static_cast<QKeyEvent*>(e)->key());
     if (s->model->kind == ControlKind::kImage) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
