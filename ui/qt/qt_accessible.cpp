@@ -284,6 +284,9 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     if (auto* picture = dynamic_cast<PictureWidget*>(w)) return new PictureAccessible(picture);
     if (auto* box = qobject_cast<QGroupBox*>(w)) return new FrameAccessible(box);
     if (auto* option = qobject_cast<QRadioButton*>(w)) return new OptionAccessible(option);
+    // A drawing (the course of the game) is a picture, read with its name
+    // and its description; Qt would offer a bare widget.
+    if (w->inherits("QSvgWidget")) return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
 
