@@ -19,9 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -218,8 +220,9 @@ void QtWindow::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The frame takes exactly the menu bar plus the client area; together with
-    // the fixed client size this makes the frame non-resizable.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // the fixed client size this makes the frame non-resizable. A window the
+    // user may resize only keeps its minimum.
+    layout->setSizeConstraint(model_.resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     if (!model_.menus.empty()) {
         menuBar_ = new QMenuBar(frame_);
@@ -274,6 +277,9 @@ void QtWindow::build() {
     canvas_->setPalette(designedPalette());
     canvas_->setAutoFillBackground(true);
     layout->addWidget(canvas_);
+    // A new size of the client area goes to the model, which lays out its
+    // controls for it.
+    if (model_.resizable) canvas_->installEventFilter(frame_);
 
     controls_.reserve(model_.controls.size());
     for (auto& [name, control] : model_.controls) {
@@ -494,8 +500,15 @@ void QtWindow::renderFrame() {
     const bool all = frameFresh_;
 
     if (all || look.title != old.title) frame_->setWindowTitle(toText(look.title));
-    if (all || look.clientWidth != old.clientWidth || look.clientHeight != old.clientHeight)
+    if (model_.resizable) {
+        // The client size follows the user; it opens at the model's (show).
+        if (all)
+            canvas_->setMinimumSize(toPixels(model_.minimumClientWidth),
+                                    toPixels(model_.minimumClientHeight));
+    } else if (all || look.clientWidth != old.clientWidth ||
+               look.clientHeight != old.clientHeight) {
         canvas_->setFixedSize(toPixels(look.clientWidth), toPixels(look.clientHeight));
+    }
     if (all || look.hasBackColor != old.hasBackColor || look.backColor != old.backColor)
         setBackColor(canvas_, QPalette::Window, look.hasBackColor, look.backColor);
     if (all || look.icon != old.icon) {
@@ -512,7 +525,8 @@ void QtWindow::renderFrame() {
         // frame that cannot be moved, so `movable` goes unused.
         Qt::WindowFlags flags = model_.id == WindowId::kSpiel ? Qt::Window : Qt::Dialog;
         if (!look.showInTaskbar) flags = Qt::Tool;
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (!model_.resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
         if (look.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         const bool wasVisible = frame_->isVisible();
         frame_->setWindowFlags(flags);
@@ -986,22 +1000,50 @@ void QtWindow::show(bool modal) {
         if (wasVisible) frame_->hide();
         frame_->setWindowModality(modality);
     }
-    if (!placed_) {
+    const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
+    const bool placing = !placed_;
+    // Room for the title bar, which the window system adds above the window
+    // once it is shown.
+    const QMargins title(0, frame_->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    if (placing) {
         frame_->layout()->activate();
         frame_->adjustSize();
-        const QScreen* screen =
-            frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            frame_->move(area.center() - QPoint(frame_->width() / 2, frame_->height() / 2));
-        }
+        if (screen) placeOnScreen(screen->availableGeometry(), title);
         placed_ = true;
     }
     const bool wasVisible = frame_->isVisible();
     frame_->show();
+    if (placing && screen) {
+        // Framed now: where the frame is wider than guessed, the window is
+        // placed again so that all of it stays on the screen.
+        const QRect area = screen->availableGeometry();
+        const QRect inner = frame_->geometry(), outer = frame_->frameGeometry();
+        const QMargins edges(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!area.contains(outer))
+            placeOnScreen(area, QMargins(edges.left(), std::max(edges.top(), title.top()),
+                                         edges.right(), edges.bottom()));
+    }
     // Shown again while open: bring it to the front.
     if (wasVisible) frame_->raise();
     frame_->activateWindow();
+}
+
+void QtWindow::placeOnScreen(const QRect& area, const QMargins& frameEdges) {
+    const QSize edges(frameEdges.left() + frameEdges.right(),
+                      frameEdges.top() + frameEdges.bottom());
+    if (model_.resizable) {
+        // The designed size where the screen has room for it, else as much
+        // as it has: the title and the buttons stay on it. The menu bar and
+        // margins, if any, come on top of the client area.
+        const QSize client(toPixels(model_.clientWidth), toPixels(model_.clientHeight));
+        const QSize around = frame_->layout()->totalMinimumSize() - canvas_->minimumSize();
+        frame_->resize(
+            (client + around).boundedTo(area.size() - edges).expandedTo(frame_->minimumSize()));
+    }
+    const QSize outer = frame_->size() + edges;
+    const QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    frame_->move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
 }
 
 void QtWindow::retire() {
@@ -1047,6 +1089,16 @@ bool QtWindow::keyPressed(QKeyEvent* e) {
 bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
     if (retired_) return false;
     const QEvent::Type type = e->type();
+    if (watched == canvas_) {
+        if (type == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(e)->size();
+            ++context_.reporting;
+            onClientResized(context_.session, model_, size.width() * 15, size.height() * 15);
+            --context_.reporting;
+            render();
+        }
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::KeyPress)
         return false;

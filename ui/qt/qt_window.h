@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -88,6 +90,9 @@ class QtWindow {
     };
 
     void build();
+    // Centres the window on the screen's area; one the user may resize
+    // opens no larger than the area less the frame's edges.
+    void placeOnScreen(const QRect& area, const QMargins& frameEdges);
     void setTabOrder();
     void setReadingOrder();
     void renderFrame();
