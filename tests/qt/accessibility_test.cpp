@@ -404,6 +404,9 @@ TEST_F(QtAccessibility, TextsOverTheMapStandOutInEveryColour) {
         const QColor green = texts[0].colours[1];
         EXPECT_EQ(green.hue(), 120);
         EXPECT_LT(qt::contrastRatio(green, QColor(0, 128, 0)), 1.3);
+        const QColor panel(0, 3, 14);  // under the level display
+        EXPECT_GE(qt::contrastRatio(green, panel), 4.5);
+        EXPECT_LT(qt::contrastRatio(green, panel), 4.55) << "the nearest green that reads";
         EXPECT_EQ(texts[0].colours[0], QColor(255, 255, 0));
         EXPECT_EQ(texts[1].colours, (std::vector<QColor>{QColor(0, 255, 0), QColor(255, 0, 0)}));
         const char* base = scenario == kEurope ? "02" : "01";
