@@ -220,7 +220,17 @@ void setBattlePanelLayout(Session& s, int mode) {
             c->caption.clear();
             c->accessibleName.clear();
             c->enabled = true;
+            c->hiddenFromScreenReaders = false;
         }
+    }
+    // A screen reader hears each loss once, from the label that says it
+    // whole: the word beside it, and in the summary the title before it,
+    // only repeat it.
+    if (mode == 0) {
+        w.Zahl[3].hiddenFromScreenReaders = w.Zahl[6].hiddenFromScreenReaders = true;
+    } else {
+        for (Control* c : {&w.LabelKont[1], &w.Zahl[2], &w.LabelKont[4], &w.Zahl[5]})
+            c->hiddenFromScreenReaders = true;
     }
     for (Control* c : {&w.LabelKont[1], &w.LabelKont[2], &w.LabelKont[3], &w.LabelKont[4],
                        &w.LabelKont[5], &w.LabelKont[6], &w.Zahl[1], &w.Zahl[4]})
@@ -265,6 +275,7 @@ void restorePanelLayout(Session& s) {
         Control& line = w.LabelKont[k];
         Control& number = w.Zahl[k];
         for (Control* c : {&line, &number}) {
+            c->hiddenFromScreenReaders = false;
             c->align = Align::kLeft;
             c->enabled = false;
             c->visible = false;

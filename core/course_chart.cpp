@@ -56,12 +56,30 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The distance of the ticks on a value axis 0..maximum: 1, 2 or 5 times a
+// power of ten, so that there are at most six steps.
+std::int64_t tickStep(std::int64_t maximum) {
+    for (std::int64_t power = 1;; power *= 10)
+        for (const std::int64_t m : {1, 2, 5})
+            if (m * power * 6 >= maximum) return m * power;
+}
+
+constexpr const char* kNoRound = "No round has been played yet.";
+// Gold dark enough to read on the white ground (4.5 : 1).
+constexpr const char* kWinnerGold = "#996f00";
+
 }  // namespace
 
 std::string recordChartHeading(const std::string& file, int scenario, int powers,
-                               std::size_t snapshots, bool finished) {
-    return file + " — " + (scenario == kEurope ? "Europe" : "World") + ", " +
-           std::to_string(powers) + " powers, " + std::to_string(snapshots) + " snapshots" +
+                               std::size_t snapshots, std::size_t shown, bool finished) {
+    // The first snapshot is the start; each further one ends a round.
+    const std::size_t rounds = snapshots > 0 ? snapshots - 1 : 0;
+    std::string heading = file + " — " + (scenario == kEurope ? "Europe" : "World") + ", " +
+                          std::to_string(powers) + " powers, ";
+    if (shown < snapshots)
+        return heading + std::to_string(shown > 0 ? shown - 1 : 0) + " of " +
+               std::to_string(rounds) + " rounds";
+    return heading + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") +
            (finished ? "" : " (unfinished)");
 }
 
@@ -141,11 +159,14 @@ std::string courseChartSvg(const CourseChart& chart) {
             << panel.title << "</text>\n"
             << "<rect x=\"" << kLeft << "\" y=\"" << top << "\" width=\"" << plotWidth
             << "\" height=\"" << kPanel << "\" fill=\"none\" stroke=\"#999\"/>\n";
-        for (int t = 0; t <= 4; ++t) {
-            const std::int64_t value = panel.maximum * t / 4;
+        const std::int64_t step = tickStep(panel.maximum);
+        for (std::int64_t value = 0; value <= panel.maximum; value += step)
             out << "<text x=\"" << kLeft - 6 << "\" y=\"" << y(value) + 4
                 << "\" text-anchor=\"end\" fill=\"#555\">" << value << "</text>\n";
-        }
+        // A single point draws no line.
+        if (n < 2)
+            out << "<text x=\"" << kLeft + plotWidth / 2 << "\" y=\"" << top + kPanel / 2 + 4
+                << "\" text-anchor=\"middle\" fill=\"#333\">" << kNoRound << "</text>\n";
         for (int p = 1; p <= powers; ++p) {
             out << "<polyline fill=\"none\" stroke-width=\"2\" stroke=\""
                 << flagColour(chart.flagPicture[p]) << "\" stroke-dasharray=\"" << slotDashes(p)
@@ -198,7 +219,7 @@ std::string courseChartSvg(const CourseChart& chart) {
         if (round > 0) note = "out in round " + std::to_string(round);
         if (!note.empty())
             out << "<text x=\"" << lx + 32 << "\" y=\"" << ly + 20 << "\" font-size=\"11\" fill=\""
-                << (note == "winner" ? "#b08000" : "#555") << "\""
+                << (note == "winner" ? kWinnerGold : "#555") << "\""
                 << (note == "winner" ? " font-weight=\"bold\"" : "") << ">" << note << "</text>\n";
     }
     out << "</svg>\n";
@@ -207,11 +228,11 @@ std::string courseChartSvg(const CourseChart& chart) {
 
 std::string courseChartText(const CourseChart& chart) {
     const int powers = std::clamp(chart.powers, 1, kPlayers);
-    if (chart.points.empty()) return "No round has been played yet.";
+    if (chart.points.empty()) return kNoRound;
     const int last = static_cast<int>(chart.points.size()) - 1;
     const CoursePoint& point = chart.points.back();
     const std::string when = last == 0 ? "at the start" : "in round " + std::to_string(last);
-    std::string text;
+    std::string text = last == 0 ? kNoRound : "";
     for (int p = 1; p <= powers; ++p) {
         if (!text.empty()) text += ' ';
         text += chart.name[p] + ": " + counted(point.countries[p], "country", "countries") +

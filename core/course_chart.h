@@ -35,10 +35,11 @@ std::vector<CoursePoint> coursePointsOf(const std::vector<Snapshot>& snapshots);
 // the start being 0), or 0 when it never lost them all.
 int eliminationRound(const CourseChart& chart, int slot);
 
-// The heading of a record's chart: its file, scenario, powers and number of
-// snapshots, and whether the game it records is unfinished.
+// The heading of a record's chart: its file, scenario, powers and rounds (the
+// snapshots after the first), how many of them are shown when not all are,
+// and whether the game it records is unfinished.
 std::string recordChartHeading(const std::string& file, int scenario, int powers,
-                               std::size_t snapshots, bool finished);
+                               std::size_t snapshots, std::size_t shown, bool finished);
 
 // The chart as an SVG document.
 std::string courseChartSvg(const CourseChart& chart);

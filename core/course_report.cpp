@@ -1,5 +1,6 @@
 #include "core/course_report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/session.h"
@@ -29,25 +30,30 @@ CourseChart courseChartOfGame(const GameState& g) {
         chart.name[p] = g.settings.name[p];
         chart.flagPicture[p] = g.flagPicture[p];
     }
-    // A replay knows the result from the start; a game once it is over.
-    if (replay || g.gameOver == 1) chart.winner = g.rankName[1];
     chart.points = g.course;
     // Before the first round (the start editor) the board as it stands.
     if (chart.points.empty()) chart.points.push_back(coursePointOf(g));
-
     const std::size_t points = chart.points.size();
+
+    // A replay goes as far as the snapshot on the board, and names the
+    // winner once it has shown the last; a game once it is over.
+    const std::size_t snapshots = static_cast<std::size_t>(std::max(g.recordRound, 0));
+    const bool replayShown = replay && points >= snapshots;
+    if (replayShown || (!replay && g.gameOver == 1)) chart.winner = g.rankName[1];
+
     if (replay) {
-        chart.heading = recordChartHeading(g.selectedFile, g.settings.scenario, chart.powers,
-                                           points, !chart.winner.empty());
-        return chart;
-    }
-    const std::size_t rounds = points - 1;
-    chart.heading = std::string(scenarioName(g.settings.scenario)) + ", " +
-                    std::to_string(chart.powers) + " powers, " + std::to_string(rounds) +
-                    (rounds == 1 ? " round" : " rounds");
-    if (g.courseSinceLoad) {
-        chart.heading += " since the game was loaded";
-        chart.startLabel = "Load";
+        chart.heading =
+            recordChartHeading(g.selectedFile, g.settings.scenario, chart.powers,
+                               std::max(snapshots, points), points, !g.rankName[1].empty());
+    } else {
+        const std::size_t rounds = points - 1;
+        chart.heading = std::string(scenarioName(g.settings.scenario)) + ", " +
+                        std::to_string(chart.powers) + " powers, " + std::to_string(rounds) +
+                        (rounds == 1 ? " round" : " rounds");
+        if (g.courseSinceLoad) {
+            chart.heading += " since the game was loaded";
+            chart.startLabel = "Load";
+        }
     }
     if (!chart.winner.empty()) chart.heading += ", won by " + chart.winner;
     return chart;

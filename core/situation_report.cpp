@@ -122,6 +122,8 @@ void showSituationReport(Session& s) {
         w.AmZug.stretch = false;
         w.AmZug.width = w.AmZug.height = 1440;
         w.AmZug.visible = true;
+        // The flag's name would outlive the flag.
+        w.AmZug.accessibleName = "Trophy of " + g.rankName[1] + ": a golden cup in a laurel wreath";
         d.title = g.settings.scenario == kEurope
                       ? "Glory and honor to the conqueror of Europe !"
                       : "Glory and honor to the conqueror of the world !";

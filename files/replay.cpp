@@ -2,6 +2,7 @@
 // seconds each, and the result of a finished game. The record files are only
 // read; nothing of the replay changes a file.
 #include <string>
+#include <vector>
 
 #include "core/board.h"
 #include "core/course_chart.h"
@@ -200,7 +201,8 @@ void runReplay(Session& s) {
         return;
     }
     takeHeader(g, record.header);
-    g.course = coursePointsOf(record.snapshots);
+    const std::vector<CoursePoint> course = coursePointsOf(record.snapshots);
+    g.course.clear();
     if (scenario != g.settings.scenario) {
         g.settings.scenario = scenario;
         w.Karte.caption = scenario == kEurope ? "02.gif" : "01.gif";
@@ -216,6 +218,8 @@ void runReplay(Session& s) {
     // 6. One snapshot every three seconds.
     for (int n = 1; n <= g.recordRound; ++n) {
         takeSnapshot(g, record.snapshots[static_cast<std::size_t>(n - 1)]);
+        // The course of the game goes as far as the board.
+        g.course.push_back(course[static_cast<std::size_t>(n - 1)]);
         for (int c = 1; c <= kCountries; ++c) drawReplayCountry(s, c);
         if (n == 1) {
             w.cmdWeiter.caption = "Start";

@@ -89,7 +89,6 @@ void showThrow(Session& s, const Battle& b) {
                                                               name + ":" + numberText(dice[k]);
         w.LabelKont[first + 2].accessibleName =
             name + " lost" + numberText(loss) + (loss == 1 ? " army" : " armies");
-        w.Zahl[first + 2].accessibleName = w.LabelKont[first + 2].accessibleName;
     };
     row(1, g.attackerDice, b.attackerLoss, b.attackerName);
     row(4, g.defenderDice, b.defenderLoss, b.defenderName);
@@ -241,12 +240,10 @@ void fightBattle(Session& s) {
     w.LabelKont[4].caption = "Losses " + b.defenderName + ":";
     w.Zahl[4].caption = numberText(b.defenderTotal);
     w.Zahl[5].caption = armyWord(b.defenderTotal);
-    w.Zahl[1].accessibleName = w.Zahl[2].accessibleName = "Losses of " + b.attackerName + ":" +
-                                                          numberText(b.attackerTotal) + " " +
-                                                          armyWord(b.attackerTotal);
-    w.Zahl[4].accessibleName = w.Zahl[5].accessibleName = "Losses of " + b.defenderName + ":" +
-                                                          numberText(b.defenderTotal) + " " +
-                                                          armyWord(b.defenderTotal);
+    w.Zahl[1].accessibleName = "Losses of " + b.attackerName + ":" + numberText(b.attackerTotal) +
+                               " " + armyWord(b.attackerTotal);
+    w.Zahl[4].accessibleName = "Losses of " + b.defenderName + ":" + numberText(b.defenderTotal) +
+                               " " + armyWord(b.defenderTotal);
 
     // 10. A person looks as long as he likes (an hour at most); the
     // computer's result stays four seconds.

@@ -83,8 +83,9 @@ CourseChart chartOf(const RecordView& v) {
     }
     chart.winner = h.rankName[1];
     chart.points = coursePointsOf(v.record.snapshots);
-    chart.heading = recordChartHeading(fs::path(v.headerFile).filename().string(), v.scenario,
-                                       h.powers, chart.points.size(), !chart.winner.empty());
+    chart.heading =
+        recordChartHeading(fs::path(v.headerFile).filename().string(), v.scenario, h.powers,
+                           chart.points.size(), chart.points.size(), !chart.winner.empty());
     return chart;
 }
 

@@ -313,20 +313,35 @@ TEST_F(Battles, DiceAndCountriesCarryNamesForScreenReaders) {
             EXPECT_EQ(w.LabelKont[3].accessibleName, "Alice lost 0 armies");
             EXPECT_EQ(w.Zahl[4].accessibleName, "First die of Bob:" + numberText(d));
             EXPECT_EQ(w.LabelKont[5].accessibleName, "") << "Bob threw one die only";
-            EXPECT_EQ(w.Zahl[6].accessibleName, "Bob lost 1 army");
+            EXPECT_EQ(w.LabelKont[6].accessibleName, "Bob lost 1 army");
+            // The words "armies lost" beside each loss would only repeat it.
+            EXPECT_TRUE(w.Zahl[3].hiddenFromScreenReaders);
+            EXPECT_TRUE(w.Zahl[6].hiddenFromScreenReaders);
+            EXPECT_FALSE(w.LabelKont[6].hiddenFromScreenReaders);
             EXPECT_EQ(w.LSp[3].accessibleName, "Battle: Alice attacks Brazil of Bob");
         }
         if (kind == WaitKind::kAcknowledge) {
             sawLosses = true;
             EXPECT_EQ(w.Zahl[1].accessibleName, "Losses of Alice: 0 armies");
             EXPECT_EQ(w.Zahl[4].accessibleName, "Losses of Bob: 1 army");
-            EXPECT_EQ(w.Zahl[5].accessibleName, "Losses of Bob: 1 army");
+            // Each loss is heard once: its title and the word "armies"
+            // beside it are skipped.
+            for (int k : {1, 4}) {
+                EXPECT_FALSE(w.Zahl[k].hiddenFromScreenReaders) << k;
+                EXPECT_TRUE(w.LabelKont[k].hiddenFromScreenReaders) << k;
+                EXPECT_TRUE(w.Zahl[k + 1].hiddenFromScreenReaders) << k;
+            }
         }
     };
     platform.pressOk().typeNumber("2");
     fightBattle(s);
     EXPECT_TRUE(sawDice);
     EXPECT_TRUE(sawLosses);
+    // The continent lines are heard again once the battle is over.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_FALSE(w.LabelKont[k].hiddenFromScreenReaders) << k;
+        EXPECT_FALSE(w.Zahl[k].hiddenFromScreenReaders) << k;
+    }
     EXPECT_EQ(w.img[12].accessibleName, "Brazil: Alice, 2 armies");
     EXPECT_EQ(w.img[11].accessibleName, "Peru: Alice, 2 armies");
     EXPECT_EQ(w.Zahl[1].accessibleName, "") << "the panel is back as designed";

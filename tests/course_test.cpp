@@ -66,38 +66,92 @@ TEST(CourseChart, EliminationsTheWinnerAndTheTextAlternative) {
     start.points[0].countries[1] = 1;
     start.winner.clear();
     EXPECT_EQ(courseChartText(start),
+              "No round has been played yet. "
               "Ann: 1 country and 1 army at the start. "
               "Ben: 14 countries and 30 armies at the start. "
               "Cid & co: 14 countries and 30 armies at the start.");
 }
 
-// The heading and the first point's label say what the chart covers.
+// The heading and the first point's label say what the chart covers, in
+// rounds for a game and for a record alike; a replay names the winner once
+// it has shown the record's last snapshot.
 TEST(CourseChart, HeadingOfAGameALoadedGameAndAReplay) {
     struct Case {
-        int startMode, gameOver;
+        int startMode, gameOver, recordRound;
+        const char* winner;
         const char* heading;
         const char* startLabel;
     } cases[] = {
-        {0, 0, "Europe, 3 powers, 2 rounds", "Start"},
-        {0, 1, "Europe, 3 powers, 2 rounds, won by Ann", "Start"},
-        {1, 0, "Europe, 3 powers, 2 rounds since the game was loaded", "Load"},
-        {2, 0, "03141435.SPE — Europe, 3 powers, 3 snapshots", "Start"},
+        {0, 0, 0, "Ann", "Europe, 3 powers, 2 rounds", "Start"},
+        {0, 1, 0, "Ann", "Europe, 3 powers, 2 rounds, won by Ann", "Start"},
+        {1, 0, 0, "Ann", "Europe, 3 powers, 2 rounds since the game was loaded", "Load"},
+        {2, 0, 3, "Ann", "03141435.SPE — Europe, 3 powers, 2 rounds, won by Ann", "Start"},
+        {2, 0, 12, "Ann", "03141435.SPE — Europe, 3 powers, 2 of 11 rounds", "Start"},
+        {2, 0, 3, "", "03141435.SPE — Europe, 3 powers, 2 rounds (unfinished)", "Start"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
         GameState g;
         g.settings.scenario = kEurope;
         g.settings.powersMinusOne = 2;
         g.settings.name = {"", "Ann", "Ben", "Cid", ""};
-        g.rankName[1] = "Ann";
+        g.rankName[1] = c.winner;
         g.selectedFile = "03141435.SPE";
         g.startMode = c.startMode;
         g.gameOver = c.gameOver;
+        g.recordRound = c.recordRound;
         for (int n = 0; n < 3; ++n) noteCoursePoint(g);
         const CourseChart chart = courseChartOfGame(g);
         EXPECT_EQ(chart.heading, c.heading);
         EXPECT_EQ(chart.startLabel, c.startLabel);
         EXPECT_EQ(chart.points.size(), 3u);
+        EXPECT_EQ(chart.winner, c.gameOver == 1 || c.recordRound == 3 ? c.winner : "");
     }
+    // The record read by velkor-sim: the whole of it.
+    EXPECT_EQ(recordChartHeading("12130800.SPL", kWorld, 4, 2, 2, true),
+              "12130800.SPL — World, 4 powers, 1 round");
+}
+
+// The value axes are marked in steps of 1, 2 or 5 times a power of ten; a
+// chart of the start alone says that no round has been played.
+TEST(CourseChart, RoundTicksAndTheStartAlone) {
+    CourseChart chart = threePowers();  // at most 151 armies
+    std::string svg = courseChartSvg(chart);
+    for (const char* tick : {">0<", ">10<", ">20<", ">30<", ">40<", ">50<", ">100<", ">150<"})
+        EXPECT_GE(occurrences(svg, tick), 1) << tick;
+    for (const char* odd : {">42<", ">37<", ">75<", ">113<", ">151<", ">60<"})
+        EXPECT_EQ(occurrences(svg, odd), 0) << odd;
+    EXPECT_EQ(occurrences(svg, "No round has been played yet."), 0);
+
+    struct Case {
+        std::int64_t most;
+        std::vector<std::string> ticks;
+    } cases[] = {
+        {1, {"0", "1"}},
+        {7, {"0", "2", "4", "6"}},
+        {106, {"0", "20", "40", "60", "80", "100"}},
+        {1234, {"0", "500", "1000"}},
+    };
+    for (const Case& c : cases) {
+        chart.points.resize(2);
+        for (CoursePoint& point : chart.points) point.armies = {0, c.most, 0, 0, 0};
+        svg = courseChartSvg(chart);
+        // The armies' ticks follow their title.
+        const std::string armies = svg.substr(svg.find(">Armies<"));
+        std::vector<std::string> ticks;
+        for (auto at = armies.find("text-anchor=\"end\""); at != std::string::npos;
+             at = armies.find("text-anchor=\"end\"", at + 1)) {
+            const auto from = armies.find('>', at) + 1;
+            ticks.push_back(armies.substr(from, armies.find('<', from) - from));
+        }
+        EXPECT_EQ(ticks, c.ticks) << c.most;
+    }
+
+    chart.points.resize(1);
+    chart.winner.clear();
+    svg = courseChartSvg(chart);
+    EXPECT_EQ(occurrences(svg, "<polyline"), 6);
+    EXPECT_EQ(occurrences(svg, ">No round has been played yet.<"), 2) << "in both plots";
 }
 
 // A seeded game between four scripted generals, recorded: the course the game

@@ -8,6 +8,7 @@
 
 #include "core/board.h"
 #include "core/course_chart.h"
+#include "core/course_report.h"
 #include "core/map_data.h"
 #include "core/program.h"
 #include "files/files.h"
@@ -212,6 +213,40 @@ TEST_F(Replay, TheResultOfATwoPowerGameInEurope) {
     EXPECT_EQ(w.img[42 + 5].caption, g.flagPicture[2]) << "the Europe images show the board";
     EXPECT_EQ(w.img[42 + 5].accessibleName, europeCountryName(5) + ": Ben, 1 army");
     EXPECT_FALSE(w.img[5].visible) << "nor are the World's in the way";
+}
+
+// The course of the game, opened while the replay shows its first
+// snapshot, goes as far as the board: the start alone, and no winner yet.
+// Once the last snapshot is shown it holds the whole record and its winner.
+TEST_F(Replay, TheCourseGoesAsFarAsTheBoard) {
+    RecordHeader h = players(2);
+    h.snapshots = 3;
+    h.rankName = {"", "Ben", "Ann", "", ""};
+    h.rankCasualties = {0, 3, 10, 0, 0};
+    writeRecord("03141435.SPL", h, {board(1, 1), board(1, 2), board(2, 3)});
+    saveSettingsWithSound(0);
+    const std::string title = "Glory and honor to the conqueror of the world !";
+    p.pressOk()
+        .chooseMenu("Course of the game")
+        .pressDialogEscape("Course of the game")
+        .pressDialogButton(title, "cmdOK");
+    runAlone();
+    EXPECT_EQ(p.actionsLeft(), 0u);
+
+    const Control& shown = t.session.w.course.chart;
+    EXPECT_EQ(shown.accessibleDescription,
+              "No round has been played yet. Ann: 42 countries and 42 armies at the start. "
+              "Ben: 0 countries and 0 armies at the start.");
+    EXPECT_NE(shown.caption.find("03141435.SPL — World, 2 powers, 0 of 2 rounds<"),
+              std::string::npos);
+    EXPECT_EQ(shown.caption.find(">winner<"), std::string::npos);
+
+    const CourseChart whole = courseChartOfGame(g);
+    EXPECT_EQ(whole.points.size(), 3u);
+    EXPECT_EQ(whole.winner, "Ben");
+    // (The player's own configuration is back: only the record's part.)
+    EXPECT_NE(whole.heading.find(" powers, 2 rounds, won by Ben"), std::string::npos)
+        << whole.heading;
 }
 
 // A damaged record: the player is told which file cannot be read, nothing is

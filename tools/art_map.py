@@ -79,7 +79,7 @@ LEVEL_LABEL_COLOURS = [(255, 255, 0), (0, 128, 0), (0, 255, 0), (255, 0, 0)]
 # exclusive), with a margin for wider fonts.
 LEVEL_PANEL = (6, 336, 122, 381)
 LEVEL_LABELS = (14, 340, 112, 376)
-DEEP_SEA = (0, 3, 14)
+DEEP_SEA = (0, 3, 14)  # ui/spiel_model.cpp shades the level texts for it
 PANEL_EDGE = (88, 128, 196)
 
 

@@ -71,6 +71,10 @@ struct Control {
     Rgb foreColor = colour::black;
     bool hasBackColor = false;  // false = transparent
     Rgb backColor = colour::white;
+    // A transparent text over a picture: the colour the picture has beneath
+    // it, so that the text is drawn in a shade that reads there.
+    bool hasGroundColor = false;
+    Rgb groundColor = colour::black;
     bool border = false;
     Font font;
     // Lines: from (left, top) to (left + width, top + height).

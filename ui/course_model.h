@@ -14,6 +14,8 @@ struct CourseModel : WindowModel {
 
     void onControlClick(Session& s, Control& c) override;
     void onCloseBox(Session& s) override;
+    // The chart takes the room the window gives it; OK stays bottom right.
+    void layOut() override;
 
     Control chart;  // the chart as SVG text, and in words for a screen reader
     Control cmdOK;

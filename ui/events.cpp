@@ -153,4 +153,11 @@ void onCloseRequested(Session& s, WindowModel& w) {
         w.onCloseBox(s);
 }
 
+void onClientResized(Session&, WindowModel& w, int width, int height) {
+    if (!w.resizable) return;
+    w.clientWidth = std::max(width, w.minimumClientWidth);
+    w.clientHeight = std::max(height, w.minimumClientHeight);
+    w.layOut();
+}
+
 }  // namespace velkor

@@ -37,4 +37,8 @@ void onMenu(Session& s, WindowModel& w, MenuCommand& m);
 // logic decides.
 void onCloseRequested(Session& s, WindowModel& w);
 
+// The client area of a window the user may resize has a new size (twips);
+// the window lays out its controls for it.
+void onClientResized(Session& s, WindowModel& w, int width, int height);
+
 }  // namespace velkor

@@ -19,11 +19,17 @@ constexpr int kVerlRight = 4680;
 constexpr int kLevLeft = 4770;
 constexpr int kOpponentsLeft = 5460;
 constexpr int kGegnLeft = 5850;  // the digit stands under the middle of its heading
-constexpr int kScoreRight = 6990;
 
 constexpr int kHeadingTop = 120;
 constexpr int kFirstRowTop = 420;
 constexpr int kRowPitch = 240;
+
+// The blue table and the room between its edge and the texts inside it, the
+// same at the top and at the right.
+constexpr int kTableLeft = 60;
+constexpr int kTableWidth = 6945;
+constexpr int kTableMargin = 60;
+constexpr int kScoreRight = kTableLeft + kTableWidth - kTableMargin;
 
 std::string twoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
@@ -84,9 +90,9 @@ void HighscorModel::reset() {
 
     Umrandg = Control{};
     Umrandg.kind = ControlKind::kShape;
-    Umrandg.left = 60;
-    Umrandg.top = kFirstRowTop - 60;
-    Umrandg.width = 6945;
+    Umrandg.left = kTableLeft;
+    Umrandg.top = kFirstRowTop - kTableMargin;
+    Umrandg.width = kTableWidth;
     Umrandg.height = kRowPitch * kPlaces + 90;
     Umrandg.foreColor = colour::blue;
     Umrandg.border = true;
@@ -130,9 +136,12 @@ void HighscorModel::fill(const HallOfFame& table) {
         const Place& p = table[k];
         Control* row[] = {&lblDate[k], &lblComp[k], &lblName[k], &lblVerl[k],
                           &lblLev[k],  &lblGegn[k], &lblSco[k]};
+        // An empty place is heard once, as such, not as seven blank texts.
+        lbl[k].accessibleName = "Place " + std::to_string(k) + (p.empty() ? ", empty" : "");
         for (Control* c : row) {
             c->caption.clear();
             c->accessibleName.clear();
+            c->hiddenFromScreenReaders = p.empty();
         }
         if (p.empty()) continue;
         lblDate[k].caption = p.month + "/" + p.day + "/" + p.year;

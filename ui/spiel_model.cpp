@@ -35,6 +35,9 @@ const Font kArmyFont{"Small Fonts", 6.75, false};
 
 constexpr std::size_t kCountryNameRoom = 80;
 
+// DEEP_SEA of tools/art_map.py: the panel under the level display.
+constexpr Rgb kLevelPanel{0, 3, 14};
+
 Control label(int left, int top, const std::string& caption, const Font& font, Rgb fore,
               bool visible) {
     Control c = makeLabel(left, top, caption, font, fore);
@@ -223,6 +226,12 @@ void SpielModel::reset() {
     }
     lblLevel = label(225, 6705, "", kSansBold, colour::buttonFace, true);
     lblLevelAktiv = label(225, 6945, "", kSansBold, colour::buttonFace, true);
+    // Both maps carry a deep-sea panel under the level display
+    // (tools/art_map.py); dark green is drawn in a shade that reads on it.
+    for (Control* c : {&lblLevel, &lblLevelAktiv}) {
+        c->hasGroundColor = true;
+        c->groundColor = kLevelPanel;
+    }
 
     LabelLaend = label(4560, 195, "Countries", kSansBold, colour::blue, false);
     lblLaender = label(6135, 195, "", kSansBold, colour::blue, false);

@@ -54,6 +54,11 @@ struct WindowModel {
     std::string icon;      // picture file for the frame, empty = none
     bool closeBox = true;  // frame with a close box
     bool movable = true;
+    // The user may resize the window down to the minimum client size; it
+    // opens at clientWidth x clientHeight where the screen has room for that.
+    bool resizable = false;
+    int minimumClientWidth = 0;   // twips
+    int minimumClientHeight = 0;  // twips
     bool showInTaskbar = true;
     Control* defaultButton = nullptr;  // pressed by Enter
     Control* cancelButton = nullptr;   // pressed by Escape
@@ -85,6 +90,8 @@ struct WindowModel {
     virtual bool acceptsKey(Session&, Control&, char32_t) { return true; }
     // A text box's text after the user changed it; `caption` holds it already.
     virtual void onControlText(Session&, Control&) {}
+    // Places the controls for the client size; for windows the user resizes.
+    virtual void layOut() {}
 
     Menu* menuNamed(const std::string& name) {
         for (Menu& m : menus)

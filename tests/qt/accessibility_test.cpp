@@ -144,6 +144,35 @@ std::vector<QAccessibleInterface*> readerChildren(QWidget* frame) {
     return list;
 }
 
+// An empty place of the hall of fame is heard once, as such, not as its
+// number and then seven blank texts.
+TEST_F(QtAccessibility, AnEmptyPlaceOfTheHallOfFameIsHeardOnce) {
+    dealBoard(kWorld);
+    fillDialogs();  // places 1 and 2 taken, the others empty
+    HighscorModel& h = q.session.w.highscor;
+    q.platform.showWindow(h, false);
+    q.platform.processEvents();
+    std::vector<QString> heard;
+    for (QAccessibleInterface* face : readerChildren(q.platform.windowOf(h)))
+        heard.push_back(face->text(QAccessible::Name));
+    auto starting = [&](const QString& prefix) {
+        return std::count_if(heard.begin(), heard.end(),
+                             [&](const QString& name) { return name.startsWith(prefix); });
+    };
+    auto exactly = [&](const QString& name) {
+        return std::count(heard.begin(), heard.end(), name);
+    };
+    for (int place = 3; place <= 10; ++place) {
+        const QString number = QString("Place %1").arg(place);
+        EXPECT_EQ(exactly(number + ", empty"), 1) << place;
+        EXPECT_EQ(starting(number + ","), 1) << place;
+    }
+    EXPECT_EQ(exactly(QString()), 0) << "no blank text";
+    // A taken place is heard with its number, then each of its values.
+    EXPECT_EQ(exactly("Place 1"), 1);
+    EXPECT_EQ(starting("Place 1,"), 7);
+}
+
 TEST_F(QtAccessibility, OptionsAreRadioButtonsInNamedGroups) {
     KonfigModel& k = q.session.w.konfig;
     k.optSpC[2].value = 1;
@@ -331,13 +360,13 @@ TEST_F(QtAccessibility, GreyedTextStaysReadable) {
               QColor(0, 255, 255));
 }
 
-// Each text over the map, in every colour it can take, against every map
-// pixel under it (at both sizes of the map pictures): a contrast of 4.5 at
-// least. Dark green as written reaches 4.09 on black and no more, so it is
-// held to 4.0. The pixels under a country's flag do not count: the flag
+// Each text over the map, in every colour the game gives it, as the window
+// draws it, against every map pixel under it (at both sizes of the map
+// pictures): a contrast of 4.5 at least. Dark green as the game names it
+// reaches 4.09 on the level panel and no more; the window draws it a
+// lighter green. The pixels under a country's flag do not count: the flag
 // covers them.
 TEST_F(QtAccessibility, TextsOverTheMapStandOutInEveryColour) {
-    auto wanted = [](const QColor& colour) { return colour == QColor(0, 128, 0) ? 4.0 : 4.5; };
     for (const int scenario : {kWorld, kEurope}) {
         dealBoard(scenario);
         for (int k = 1; k <= 84; ++k) spiel.z[k].caption = "1000";
@@ -349,19 +378,37 @@ TEST_F(QtAccessibility, TextsOverTheMapStandOutInEveryColour) {
         const QRect area = static_cast<QLabel*>(map)->contentsRect().translated(map->pos());
 
         struct Text {
-            const Control* label;
-            std::vector<QColor> colours;
-            QRect cover;  // the flag under the label, if any
+            Control* label;
+            std::vector<Rgb> given;            // by the game
+            QRect cover;                       // the flag under the label, if any
+            std::vector<QColor> colours = {};  // as drawn
         };
         std::vector<Text> texts{
-            {&spiel.lblLevel, {QColor(255, 255, 0), QColor(0, 128, 0)}, {}},
-            {&spiel.lblLevelAktiv, {QColor(0, 255, 0), QColor(255, 0, 0)}, {}},
+            {&spiel.lblLevel, {colour::yellow, colour::darkGreen}, {}},
+            {&spiel.lblLevelAktiv, {colour::green, colour::red}, {}},
         };
         for (int c = 1; c <= kCountries; ++c) {
             const int k = scenario == kEurope ? c + 42 : c;
             texts.push_back(
-                {&spiel.z[k], {QColor(255, 255, 0)}, widget(spiel, spiel.img[k])->geometry()});
+                {&spiel.z[k], {colour::yellow}, widget(spiel, spiel.img[k])->geometry()});
         }
+        for (Text& t : texts) {
+            for (const Rgb given : t.given) {
+                t.label->foreColor = given;
+                q.platform.processEvents();
+                t.colours.push_back(widget(spiel, *t.label)->palette().color(QPalette::WindowText));
+            }
+        }
+        // Dark green stays a green, only as light as it must be; the other
+        // colours keep their shade.
+        const QColor green = texts[0].colours[1];
+        EXPECT_EQ(green.hue(), 120);
+        EXPECT_LT(qt::contrastRatio(green, QColor(0, 128, 0)), 1.3);
+        const QColor panel(0, 3, 14);  // under the level display
+        EXPECT_GE(qt::contrastRatio(green, panel), 4.5);
+        EXPECT_LT(qt::contrastRatio(green, panel), 4.55) << "the nearest green that reads";
+        EXPECT_EQ(texts[0].colours[0], QColor(255, 255, 0));
+        EXPECT_EQ(texts[1].colours, (std::vector<QColor>{QColor(0, 255, 0), QColor(255, 0, 0)}));
         const char* base = scenario == kEurope ? "02" : "01";
         for (const int scale : {1, 2}) {
             const QImage picture(QString(base) + (scale == 1 ? ".gif" : "@2x.png"));
@@ -389,7 +436,7 @@ TEST_F(QtAccessibility, TextsOverTheMapStandOutInEveryColour) {
                                     worst = std::min(
                                         worst,
                                         qt::contrastRatio(colour, picture.pixelColor(px, py)) /
-                                            wanted(colour));
+                                            4.5);
                     }
                 }
                 EXPECT_GE(worst, 1.0) << spiel.nameOf(t.label) << " on map " << base << " at scale "

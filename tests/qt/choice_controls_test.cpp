@@ -9,9 +9,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
 
 #include "tests/qt/qt_app.h"
+#include "ui/konfig.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velkor {
@@ -101,6 +107,95 @@ TEST_F(QtChoiceControls, NameBoxSelectsAllOnClickAndFiltersKeys) {
     type(Qt::Key_Backspace, "\b");
     type(Qt::Key_Z, "z");
     EXPECT_EQ(k.Sp[1].caption, "Öz");
+}
+
+// The keyboard in the configuration dialog as on the desktop: Tab stops
+// once in each group of options, at its selected option, and the arrow keys
+// select within the group, with the handler a click runs. The keys go in
+// through QTest as the window system would deliver them.
+TEST(QtKonfigKeys, OneTabStopPerGroupAndTheArrowKeysSelect) {
+    test::ensureQApplication();
+    const test::WorkFolder folder("konfig-keys");  // OK writes the settings
+    QtSession q;
+    GameState& g = q.session.g;
+    KonfigModel& k = q.session.w.konfig;
+    g.settings.powersMinusOne = 1;  // two powers: slots 3 and 4 are out of play
+    g.settings.level = kMedium;
+    g.settings.kind = {0, kHuman, kComputer, kComputer, kComputer};
+    g.settings.name = {"", "Ann", "Ben", "Cid", "Dee"};
+    q.platform.showWindow(q.session.w.spiel, false);
+
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        QWidget* frame = q.platform.windowOf(k);
+        ASSERT_NE(frame, nullptr);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        auto key = [&](Qt::Key which) {
+            QTest::keyClick(QApplication::focusWidget(), which);
+            q.platform.processEvents();
+        };
+        auto focused = [&](const Control& c) {
+            return QApplication::focusWidget() == q.platform.widgetOf(k, c);
+        };
+        // Once round the chain of Tab: the options it stops at.
+        auto tabStops = [&] {
+            q.platform.widgetOf(k, k.cmdStart)->setFocus(Qt::TabFocusReason);
+            std::vector<std::string> options;
+            for (int n = 0; n < 100; ++n) {
+                key(Qt::Key_Tab);
+                QWidget* w = QApplication::focusWidget();
+                if (w == q.platform.widgetOf(k, k.cmdStart)) break;
+                for (const auto& [name, c] : k.controls)
+                    if (q.platform.widgetOf(k, *c) == w && c->kind == ControlKind::kOptionButton)
+                        options.push_back(name);
+            }
+            return options;
+        };
+        EXPECT_EQ(tabStops(), (std::vector<std::string>{"optScenWelt", "optM2", "optLevM",
+                                                        "optSp1M", "optSp2C", "optAusgLga"}));
+
+        // Within a group the arrows select, round the end and back.
+        q.platform.widgetOf(k, k.optLevM)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        EXPECT_TRUE(focused(k.optLevS));
+        EXPECT_EQ(k.optLevS.value, 1);
+        EXPECT_EQ(k.optLevM.value, 0);
+        EXPECT_EQ(g.settings.level, kHard);
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(q.platform.widgetOf(k, k.optLevS))->isChecked());
+        key(Qt::Key_Right);
+        EXPECT_EQ(g.settings.level, kEasy);
+        key(Qt::Key_Up);
+        key(Qt::Key_Left);
+        EXPECT_TRUE(focused(k.optLevM));
+        EXPECT_EQ(g.settings.level, kMedium);
+
+        // The handlers run as for a click: the scenario changes the map, the
+        // number of powers opens slot 3 to the keyboard.
+        q.platform.widgetOf(k, k.optScenWelt)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Right);
+        EXPECT_EQ(g.settings.scenario, kEurope);
+        EXPECT_EQ(q.session.w.spiel.Karte.caption, "02.gif");
+        q.platform.widgetOf(k, k.optM2)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        EXPECT_EQ(g.settings.powersMinusOne, 2);
+        EXPECT_TRUE(k.optSpC[3].enabled);
+        EXPECT_EQ(tabStops(), (std::vector<std::string>{"optScenEur", "optM3", "optLevM", "optSp1M",
+                                                        "optSp2C", "optSp3C", "optAusgLga"}));
+        // A group's options that are out of play are passed over.
+        k.optM4.enabled = false;
+        q.platform.processEvents();
+        q.platform.widgetOf(k, k.optM3)->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        EXPECT_TRUE(focused(k.optM2));
+        EXPECT_EQ(g.settings.powersMinusOne, 1);
+
+        qobject_cast<QPushButton*>(q.platform.widgetOf(k, k.cmdStart))->click();
+    });
+    showKonfig(q.session);
+    EXPECT_TRUE(looked);
+    q.platform.closeAllWindows();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // text alternative, and Escape closing it. Runs on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,16 +13,20 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 
 #include "core/course_report.h"
 #include "core/turn_cycle.h"
 #include "tests/qt/qt_app.h"
+#include "ui/qt/qt_look.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/wait.h"
 
@@ -109,7 +114,28 @@ TEST_F(QtCourseWindow, OpensThroughItsMenuCommandWithAWellFormedChart) {
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_EQ(polylines, 6);
 
-        // A screen reader hears what the chart shows.
+        // Every text of the chart reads on its white ground.
+        QXmlStreamReader texts(QByteArray::fromStdString(q.session.w.course.chart.caption));
+        int shown = 0;
+        while (!texts.atEnd()) {
+            if (texts.readNext() != QXmlStreamReader::StartElement || texts.name() != u"text")
+                continue;
+            const QStringView fill = texts.attributes().value("fill");
+            const QColor colour(fill.isEmpty() ? QStringLiteral("black") : fill.toString());
+            ASSERT_TRUE(colour.isValid()) << fill.toString().toStdString();
+            const QString text = texts.readElementText();
+            EXPECT_GE(qt::contrastRatio(colour, Qt::white), 4.5) << text.toStdString();
+            ++shown;
+        }
+        EXPECT_GT(shown, 10);
+
+        // A screen reader hears what the chart shows, and meets it as a
+        // picture.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Graphic);
+        EXPECT_EQ(face->text(QAccessible::Name), chart->accessibleName());
+        EXPECT_EQ(face->text(QAccessible::Description), chart->accessibleDescription());
         EXPECT_FALSE(chart->accessibleName().isEmpty());
         EXPECT_EQ(chart->accessibleDescription().toStdString(),
                   "Ann: 21 countries and 42 armies in round 2. "
@@ -120,6 +146,74 @@ TEST_F(QtCourseWindow, OpensThroughItsMenuCommandWithAWellFormedChart) {
         EXPECT_EQ(ok->text(), "OK");
     });
     EXPECT_FALSE(q.session.w.course.inUse);
+}
+
+// Before the first round is over the chart says so, on screen and to a
+// screen reader, instead of showing two empty frames.
+TEST_F(QtCourseWindow, SaysWhenNoRoundHasBeenPlayed) {
+    g.course.resize(1);
+    openThroughTheMenu([&](QWidget* frame) {
+        auto* chart = frame->findChild<QSvgWidget*>("chart");
+        ASSERT_NE(chart, nullptr);
+        const std::string& svg = q.session.w.course.chart.caption;
+        EXPECT_NE(svg.find(">No round has been played yet.<"), std::string::npos);
+        EXPECT_NE(svg.find("3 powers, 0 rounds<"), std::string::npos);
+        EXPECT_TRUE(chart->accessibleDescription().startsWith(
+            "No round has been played yet. Ann: 14 countries and 28 armies at the start."));
+    });
+}
+
+// The window opens no larger than the screen has room for, title bar
+// included, and no larger than the chart needs; the user resizes it and
+// the chart and OK follow.
+TEST_F(QtCourseWindow, FitsTheScreenAndTheChartFollowsTheWindowsSize) {
+    openThroughTheMenu([&](QWidget* frame) {
+        const QRect area = frame->screen()->availableGeometry();
+        const int title = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_TRUE(area.contains(frame->frameGeometry()));
+        EXPECT_LE(frame->height() + title, area.height());
+        const int edges = frame->frameGeometry().width() - frame->width();
+        EXPECT_EQ(frame->width(), std::min(776, area.width() - edges)) << "the chart's own width";
+        EXPECT_LE(frame->height(), 609);
+        EXPECT_LT(frame->minimumSize().width(), frame->maximumSize().width());
+        EXPECT_LT(frame->minimumSize().height(), frame->maximumSize().height());
+        EXPECT_FALSE(frame->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+
+        auto* chart = frame->findChild<QSvgWidget*>("chart");
+        auto* ok = frame->findChild<QPushButton*>("cmdOK");
+        QWidget* client = frame->findChild<QWidget*>("client");
+        ASSERT_TRUE(chart && ok && client);
+        // The chart fills the client area but for the margins and OK, and
+        // OK keeps to the bottom right corner.
+        auto expectLaidOut = [&] {
+            EXPECT_EQ(chart->geometry(),
+                      QRect(8, 8, client->width() - 16, client->height() - 24 - ok->height()));
+            EXPECT_EQ(client->width() - ok->geometry().right() - 1, 8);
+            EXPECT_EQ(client->height() - ok->geometry().bottom() - 1, 8);
+        };
+        expectLaidOut();
+
+        // The window system resizes the frame: smaller, then larger than
+        // it opened.
+        const QSize opened = chart->size();
+        for (const QSize by : {QSize(-100, -80), QSize(300, 250)}) {
+            const QSize before = chart->size();
+            frame->resize(frame->size() + by);
+            QApplication::processEvents();
+            EXPECT_EQ(chart->size(), before + by);
+            expectLaidOut();
+            // The drawing fills its new room.
+            const QImage drawn = chart->grab().toImage();
+            EXPECT_EQ(drawn.size(), chart->size() * drawn.devicePixelRatio());
+        }
+        EXPECT_GT(chart->width(), opened.width());
+
+        // No smaller than a quarter of the chart.
+        frame->resize(10, 10);
+        QApplication::processEvents();
+        EXPECT_EQ(chart->size(), QSize(190, 140));
+        expectLaidOut();
+    });
 }
 
 QMessageBox* shownBox(const QString& text) {
@@ -222,6 +316,9 @@ TEST_F(QtCourseWindow, QuitProgramWhileTheNextGameIsAsked) {
 // for the screen's pixels, not scaled up from a picture of the usual size.
 class QtHighDpiCourseWindow : public QtCourseWindow {};
 
+// The window, designed 776 x 609, would be 1552 x 1218 pixels at scale 2;
+// it fits into the screen (400 x 300 of the offscreen screen at scale 2),
+// and the chart takes the room it has.
 TEST_F(QtHighDpiCourseWindow, TheChartIsDrawnAtTheScreensDensity) {
     openThroughTheMenu([&](QWidget* frame) {
         auto* chart = frame->findChild<QSvgWidget*>("chart");
@@ -230,7 +327,12 @@ TEST_F(QtHighDpiCourseWindow, TheChartIsDrawnAtTheScreensDensity) {
         const QPixmap drawn = chart->grab();
         EXPECT_EQ(drawn.devicePixelRatio(), ratio);
         EXPECT_EQ(drawn.width(), qRound(chart->width() * ratio));
-        EXPECT_EQ(chart->size(), QSize(760, 560));
+        const QRect area = frame->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(frame->frameGeometry()));
+        EXPECT_LE(chart->width(), 760);
+        EXPECT_LE(chart->height(), 560);
+        const QWidget* ok = frame->findChild<QPushButton*>("cmdOK");
+        EXPECT_TRUE(area.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
     });
 }
 

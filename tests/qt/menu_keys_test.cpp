@@ -6,6 +6,7 @@
 // platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/qt/qt_app.h"
@@ -67,6 +69,50 @@ class MenuKeys : public ::testing::Test {
 
     QtSession q;
 };
+
+// A screen reader hears each menu of the bar with the key that opens it,
+// named alike for all: a capital after "Alt+". It opens the menu as the
+// key does.
+TEST_F(MenuKeys, AScreenReaderHearsEachMenusKeyAsACapital) {
+    QAccessibleInterface* menus = QAccessible::queryAccessibleInterface(bar());
+    ASSERT_NE(menus, nullptr);
+    const std::pair<QString, QString> expected[] = {
+        {"Game...", "Alt+G"},
+        {"Game records...", "Alt+R"},
+        {"Highscore...", "Alt+H"},
+        {"Situation/Conquer cards...", "Alt+S"},
+        {"Sound/Blitzkrieg...", "Alt+B"},
+        {"?...", "Alt+?"},
+    };
+    ASSERT_EQ(menus->childCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface* item = menus->child(i);
+        ASSERT_NE(item, nullptr);
+        SCOPED_TRACE(expected[i].first.toStdString());
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), expected[i].first);
+        EXPECT_EQ(item->text(QAccessible::Accelerator), expected[i].second);
+        EXPECT_EQ(menus->indexOfChild(item), i);
+        EXPECT_EQ(item->parent()->object(), bar());
+        ASSERT_EQ(item->childCount(), 1);
+        EXPECT_EQ(item->child(0)->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(item->object(), bar()->actions().at(i));
+        EXPECT_EQ(item->rect(), bar()
+                                    ->actionGeometry(bar()->actions().at(i))
+                                    .translated(bar()->mapToGlobal(QPoint(0, 0))));
+        EXPECT_FALSE(item->rect().isEmpty());
+    }
+
+    QAccessibleInterface* records = menus->child(1);
+    ASSERT_NE(records->actionInterface(), nullptr);
+    const QString show = QAccessibleActionInterface::showMenuAction();
+    EXPECT_EQ(records->actionInterface()->keyBindingsForAction(show), QStringList{"Alt+R"});
+    records->actionInterface()->doAction(show);
+    q.platform.processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(),
+              bar()->findChild<QMenu*>("mnuSpielaufzeichnungen"));
+    EXPECT_TRUE(records->state().focused);
+}
 
 TEST_F(MenuKeys, AltAndTheUnderlinedCharacterOpenEachMenu) {
     struct Case {

@@ -2,7 +2,12 @@
 // until the process ends; offscreen unless the caller chose a platform.
 #pragma once
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace velkor::test {
 
@@ -14,5 +19,29 @@ inline void ensureQApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
+
+// A fresh, empty working folder for the files a test makes; the previous
+// working folder comes back afterwards and the folder goes.
+class WorkFolder {
+  public:
+    explicit WorkFolder(const std::string& name)
+        : previous_(std::filesystem::current_path()),
+          dir_(std::filesystem::temp_directory_path() /
+               ("velkor-qt-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+  private:
+    std::filesystem::path previous_, dir_;
+};
 
 }  // namespace velkor::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -101,6 +102,35 @@ TEST_F(QtReportWindows, SituationReport) {
     EXPECT_EQ(q.platform.windowOf(d), nullptr) << "OK closes the report";
 }
 
+// At the end of a game the main window shows the trophy where the flag of
+// the general whose turn it was stood; a screen reader names it as what it
+// shows.
+TEST_F(QtReportWindows, TheTrophyIsNamedAsWhatItShows) {
+    SpielModel& w = q.session.w.spiel;
+    SpielstdModel& d = q.session.w.spielstd;
+    g.settings.powersMinusOne = 1;
+    g.gameOver = 1;
+    g.eliminatedCount = 1;
+    g.rankName[1] = "Lord Hestwick";
+    g.rankName[2] = "Corvin Malde";
+    w.AmZug.caption = "08.gif";
+    w.AmZug.accessibleName = "War flag of Lord Hestwick: red";
+    w.AmZug.visible = true;
+    q.platform.showWindow(w, false);
+    bool looked = false;
+    whenShown(d, d.cmdOK, [&] {
+        looked = true;
+        QAccessibleInterface* trophy =
+            QAccessible::queryAccessibleInterface(q.platform.widgetOf(w, w.AmZug));
+        ASSERT_NE(trophy, nullptr);
+        EXPECT_EQ(trophy->text(QAccessible::Name),
+                  "Trophy of Lord Hestwick: a golden cup in a laurel wreath");
+        EXPECT_EQ(trophy->role(), QAccessible::Graphic);
+    });
+    showSituationReport(q.session);
+    EXPECT_TRUE(looked);
+}
+
 TEST_F(QtReportWindows, HallOfFame) {
     HighscorModel& d = q.session.w.highscor;
     HallOfFame table = emptyHallOfFame();
@@ -149,7 +179,13 @@ TEST_F(QtReportWindows, HallOfFame) {
         // Rows 240 twips apart; right-aligned columns end where they should.
         EXPECT_EQ(label(d, d.lblDate[2])->y() - label(d, d.lblDate[1])->y(), 16);
         const QRect score = label(d, d.lblSco[1])->geometry();
-        EXPECT_EQ(score.x() + score.width(), 466);  // 6990 twips
+        EXPECT_EQ(score.x() + score.width(), 463);  // 6945 twips
+        // The scores keep off the blue table's right edge by as much as the
+        // first place keeps off its top.
+        const QRect table = q.platform.widgetOf(d, d.Umrandg)->geometry();
+        const int margin = label(d, d.lbl[1])->y() - table.y();
+        EXPECT_EQ(margin, 4);
+        EXPECT_GE(table.x() + table.width() - (score.x() + score.width()), margin);
         const QRect date = label(d, d.lblDate[1])->geometry();
         EXPECT_EQ(date.x() + date.width(), 78);  // 1170 twips
         // Every column keeps clear of the next on the heading line.

@@ -2,14 +2,12 @@
 // lines, answered by a click on its Yes button. Runs on Qt's offscreen
 // platform.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
-#include <filesystem>
 
 #include "files/autosave.h"
 #include "files/file_manager.h"
@@ -23,8 +21,6 @@
 namespace velkor {
 namespace {
 
-namespace fs = std::filesystem;
-
 void clickWithMouse(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
@@ -37,12 +33,7 @@ void clickWithMouse(QWidget* w) {
 
 TEST(UnfinishedGameQt, TheQuestionBoxShowsTheMomentAndYesTakesTheGameUp) {
     test::ensureQApplication();
-    const fs::path previous = fs::current_path();
-    const fs::path dir =
-        fs::temp_directory_path() / ("velkor-qt-unfinished-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    const test::WorkFolder folder("unfinished");
     {
         QtSession q;
         GameState& g = q.session.g;
@@ -80,9 +71,6 @@ TEST(UnfinishedGameQt, TheQuestionBoxShowsTheMomentAndYesTakesTheGameUp) {
         EXPECT_EQ(g.selectedFile, "AUTOSAVE.SVD");
         q.platform.closeAllWindows();
     }
-    fs::current_path(previous);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

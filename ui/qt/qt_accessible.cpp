@@ -2,7 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -170,7 +175,108 @@ class PictureAccessible : public QAccessibleWidget {
     bool pressable() const { return picture()->pressable && picture()->pressable(); }
 };
 
+// A menu of the menu bar. Qt's own item reads the key that opens it as the
+// marked letter stands in the caption ("Alt+r" for "Game &records..."); this
+// one names it as the other keys are named, with a capital ("Alt+R").
+class BarMenuAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    BarMenuAccessible(QMenuBar* bar, QAction* action) : bar_(bar), action_(action) {}
+
+    bool isValid() const override { return bar_ && action_; }
+    QObject* object() const override { return action_; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(bar_);
+    }
+    int childCount() const override { return menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && menu() ? QAccessible::queryAccessibleInterface(menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && menu() && child->object() == menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* popup = child(0);
+        return popup && popup->rect().contains(x, y) ? popup : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        const QString caption = action_->text();
+        const qsizetype mark = markAt(caption);
+        if (t == QAccessible::Name) {
+            // The caption without its mark; "&&" stands for an "&".
+            QString name;
+            for (qsizetype i = 0; i < caption.size(); ++i) {
+                if (caption.at(i) == QLatin1Char('&') && ++i == caption.size()) break;
+                name += caption.at(i);
+            }
+            return name;
+        }
+        if (t == QAccessible::Accelerator && mark >= 0) {
+            const auto key = Qt::Key(caption.at(mark + 1).toUpper().unicode());
+            return QKeySequence(QKeyCombination(Qt::AltModifier, key))
+                .toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect at = bar_->actionGeometry(action_);
+        return at.translated(bar_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        s.invisible = !bar_->isVisible() || !action_->isVisible();
+        s.disabled = !action_->isEnabled();
+        s.focused = bar_->activeAction() == action_;
+        s.hasPopup = menu() != nullptr;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return isValid() && action_->isEnabled() ? QStringList{showMenuAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (!isValid() || !action_->isEnabled() || name != showMenuAction()) return;
+        if (menu() && menu()->isVisible())
+            menu()->hide();
+        else
+            bar_->setActiveAction(action_);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const QString key = text(QAccessible::Accelerator);
+        return name == showMenuAction() && !key.isEmpty() ? QStringList{key} : QStringList{};
+    }
+
+  private:
+    QMenu* menu() const { return action_ ? action_->menu<QMenu*>() : nullptr; }
+    // Where the "&" that marks the key stands; -1 when there is none.
+    static qsizetype markAt(const QString& caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption.at(i) != QLatin1Char('&')) continue;
+            if (caption.at(i + 1) != QLatin1Char('&')) return i;
+            ++i;  // "&&" is an "&" of the caption
+        }
+        return -1;
+    }
+
+    QPointer<QMenuBar> bar_;
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object); action && action->menu<QMenu*>()) {
+        for (QObject* owner : action->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(owner))
+                return new BarMenuAccessible(bar, action);
+        return nullptr;
+    }
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
     if (auto* canvas = dynamic_cast<CanvasWidget*>(w)) return new CanvasAccessible(canvas);
@@ -178,6 +284,9 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     if (auto* picture = dynamic_cast<PictureWidget*>(w)) return new PictureAccessible(picture);
     if (auto* box = qobject_cast<QGroupBox*>(w)) return new FrameAccessible(box);
     if (auto* option = qobject_cast<QRadioButton*>(w)) return new OptionAccessible(option);
+    // A drawing (the course of the game) is a picture, read with its name
+    // and its description; Qt would offer a bare widget.
+    if (w->inherits("QSvgWidget")) return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
 

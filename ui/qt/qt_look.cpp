@@ -57,16 +57,22 @@ QColor disabledTextOn(const QColor& back) {
 QColor readableOn(const QColor& text, const QColor& back) {
     if (contrastRatio(text, back) >= 4.5) return text;
     const QColor end = relativeLuminance(back) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
-    // Mixed towards black or white in small steps, so that the hue stays.
-    for (int step = 1; step <= 20; ++step) {
-        const double t = step / 20.0;
-        const QColor mixed =
-            QColor::fromRgbF(float(text.redF() + (end.redF() - text.redF()) * t),
-                             float(text.greenF() + (end.greenF() - text.greenF()) * t),
-                             float(text.blueF() + (end.blueF() - text.blueF()) * t));
-        if (contrastRatio(mixed, back) >= 4.5) return mixed;
+    // Mixed towards black or white, so that the hue stays, and no further
+    // than it takes: the contrast grows with the share of black or white,
+    // so the least share that reads is found by halving.
+    // In whole steps of each channel, as the screen shows it.
+    auto mixed = [&](double t) {
+        auto channel = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
+        return QColor(channel(text.red(), end.red()), channel(text.green(), end.green()),
+                      channel(text.blue(), end.blue()));
+    };
+    if (contrastRatio(end, back) < 4.5) return end;
+    double low = 0, high = 1;  // unreadable at low, readable at high
+    for (int step = 0; step < 16; ++step) {
+        const double t = (low + high) / 2;
+        (contrastRatio(mixed(t), back) >= 4.5 ? high : low) = t;
     }
-    return end;
+    return mixed(high);
 }
 
 namespace {

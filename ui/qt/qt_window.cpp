@@ -19,9 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -218,8 +220,9 @@ void QtWindow::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The frame takes exactly the menu bar plus the client area; together with
-    // the fixed client size this makes the frame non-resizable.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // the fixed client size this makes the frame non-resizable. A window the
+    // user may resize only keeps its minimum.
+    layout->setSizeConstraint(model_.resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     if (!model_.menus.empty()) {
         menuBar_ = new QMenuBar(frame_);
@@ -274,6 +277,9 @@ void QtWindow::build() {
     canvas_->setPalette(designedPalette());
     canvas_->setAutoFillBackground(true);
     layout->addWidget(canvas_);
+    // A new size of the client area goes to the model, which lays out its
+    // controls for it.
+    if (model_.resizable) canvas_->installEventFilter(frame_);
 
     controls_.reserve(model_.controls.size());
     for (auto& [name, control] : model_.controls) {
@@ -388,6 +394,8 @@ void QtWindow::build() {
                 QObject::connect(b, &QAbstractButton::clicked, frame_, [this, index](bool on) {
                     if (!retired_) changeValue(controls_[index], on);
                 });
+                // The arrow keys choose within a group of options.
+                if (control->kind == ControlKind::kOptionButton) b->installEventFilter(frame_);
                 w = b;
                 break;
             }
@@ -476,6 +484,7 @@ void QtWindow::render() {
     if (retired_) return;
     renderFrame();
     for (ControlSlot& s : controls_) renderControl(s);
+    if (optionsChanged_) setOptionTabStops();
     for (MenuSlot& s : menus_) renderMenu(s);
     for (std::size_t k = 0; k < barMenus_.size() && k < model_.menus.size(); ++k)
         if (barMenus_[k]->menuAction()->isEnabled() != model_.menus[k].enabled)
@@ -491,8 +500,15 @@ void QtWindow::renderFrame() {
     const bool all = frameFresh_;
 
     if (all || look.title != old.title) frame_->setWindowTitle(toText(look.title));
-    if (all || look.clientWidth != old.clientWidth || look.clientHeight != old.clientHeight)
+    if (model_.resizable) {
+        // The client size follows the user; it opens at the model's (show).
+        if (all)
+            canvas_->setMinimumSize(toPixels(model_.minimumClientWidth),
+                                    toPixels(model_.minimumClientHeight));
+    } else if (all || look.clientWidth != old.clientWidth ||
+               look.clientHeight != old.clientHeight) {
         canvas_->setFixedSize(toPixels(look.clientWidth), toPixels(look.clientHeight));
+    }
     if (all || look.hasBackColor != old.hasBackColor || look.backColor != old.backColor)
         setBackColor(canvas_, QPalette::Window, look.hasBackColor, look.backColor);
     if (all || look.icon != old.icon) {
@@ -509,7 +525,8 @@ void QtWindow::renderFrame() {
         // frame that cannot be moved, so `movable` goes unused.
         Qt::WindowFlags flags = model_.id == WindowId::kSpiel ? Qt::Window : Qt::Dialog;
         if (!look.showInTaskbar) flags = Qt::Tool;
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (!model_.resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
         if (look.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         const bool wasVisible = frame_->isVisible();
         frame_->setWindowFlags(flags);
@@ -583,7 +600,8 @@ void QtWindow::renderControl(ControlSlot& s) {
             break;
     }
     if (s.fresh || c.foreColor != s.applied.foreColor || c.hasBackColor != s.applied.hasBackColor ||
-        c.backColor != s.applied.backColor) {
+        c.backColor != s.applied.backColor || c.hasGroundColor != s.applied.hasGroundColor ||
+        c.groundColor != s.applied.groundColor) {
         if (hasTextColor(c.kind)) applyTextColor(s);
         readableWhenDisabled(s.widget);
     }
@@ -622,6 +640,7 @@ std::optional<QColor> QtWindow::groundOf(const ControlSlot& s) const {
                            c.kind == ControlKind::kButton || c.kind == ControlKind::kPictureButton;
     if (ownGround && c.hasBackColor) return toColor(c.backColor);
     if (ground != QPalette::Window) return designedPalette().color(ground);
+    if (c.hasGroundColor) return toColor(c.groundColor);
     // Otherwise the text stands on what lies beneath its middle: a shape
     // or a coloured label, or a picture, whose colours are its own (the
     // map's are made to set off the texts on it).
@@ -844,10 +863,77 @@ void QtWindow::applyLine(ControlSlot& s) {
     }
 }
 
+std::vector<QtWindow::ControlSlot*> QtWindow::optionsOf(const std::string& group) {
+    std::vector<ControlSlot*> options;
+    for (ControlSlot& s : controls_)
+        if (s.model->kind == ControlKind::kOptionButton && s.model->group == group)
+            options.push_back(&s);
+    return options;
+}
+
+void QtWindow::setOptionTabStops() {
+    optionsChanged_ = false;
+    // One Tab stop per group, as on the desktop: its selected option, or
+    // its first one that can be reached when that one cannot.
+    std::vector<std::string> groups;
+    for (const ControlSlot& s : controls_)
+        if (s.model->kind == ControlKind::kOptionButton &&
+            std::find(groups.begin(), groups.end(), s.model->group) == groups.end())
+            groups.push_back(s.model->group);
+    for (const std::string& group : groups) {
+        const std::vector<ControlSlot*> options = optionsOf(group);
+        auto reachable = [](const ControlSlot* o) {
+            return o->model->enabled && o->model->visible;
+        };
+        const ControlSlot* stop = nullptr;
+        for (const ControlSlot* o : options)
+            if (o->model->value == 1 && reachable(o)) stop = o;
+        for (const ControlSlot* o : options)
+            if (!stop && reachable(o)) stop = o;
+        for (ControlSlot* o : options)
+            o->widget->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool QtWindow::optionKey(ControlSlot& s, int key) {
+    int step = 0;
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return false;
+    }
+    // The next option of the group that can be chosen, round the end: it
+    // takes the focus and is selected as a click would select it.
+    const std::vector<ControlSlot*> options = optionsOf(s.model->group);
+    const auto at = std::find(options.begin(), options.end(), &s);
+    if (at == options.end()) return false;
+    const int count = static_cast<int>(options.size());
+    const int from = static_cast<int>(at - options.begin());
+    for (int k = 1; k < count; ++k) {
+        ControlSlot* next =
+            options[static_cast<std::size_t>(((from + step * k) % count + count) % count)];
+        if (!next->model->enabled || !next->model->visible) continue;
+        next->widget->setFocus(Qt::TabFocusReason);
+        changeValue(*next, true);
+        break;
+    }
+    return true;
+}
+
 void QtWindow::applyChoice(ControlSlot& s) {
     const Control& c = *s.model;
     const Control& old = s.applied;
     const bool all = s.fresh;
+    if (c.kind == ControlKind::kOptionButton &&
+        (all || c.value != old.value || c.enabled != old.enabled || c.visible != old.visible))
+        optionsChanged_ = true;
     auto* b = static_cast<QAbstractButton*>(s.widget);
     if (all || c.caption != old.caption) b->setText(captionText(c.caption));
     // The widget may have been flipped by a click the model refused.
@@ -914,22 +1000,50 @@ void QtWindow::show(bool modal) {
         if (wasVisible) frame_->hide();
         frame_->setWindowModality(modality);
     }
-    if (!placed_) {
+    const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
+    const bool placing = !placed_;
+    // Room for the title bar, which the window system adds above the window
+    // once it is shown.
+    const QMargins title(0, frame_->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    if (placing) {
         frame_->layout()->activate();
         frame_->adjustSize();
-        const QScreen* screen =
-            frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            frame_->move(area.center() - QPoint(frame_->width() / 2, frame_->height() / 2));
-        }
+        if (screen) placeOnScreen(screen->availableGeometry(), title);
         placed_ = true;
     }
     const bool wasVisible = frame_->isVisible();
     frame_->show();
+    if (placing && screen) {
+        // Framed now: where the frame is wider than guessed, the window is
+        // placed again so that all of it stays on the screen.
+        const QRect area = screen->availableGeometry();
+        const QRect inner = frame_->geometry(), outer = frame_->frameGeometry();
+        const QMargins edges(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!area.contains(outer))
+            placeOnScreen(area, QMargins(edges.left(), std::max(edges.top(), title.top()),
+                                         edges.right(), edges.bottom()));
+    }
     // Shown again while open: bring it to the front.
     if (wasVisible) frame_->raise();
     frame_->activateWindow();
+}
+
+void QtWindow::placeOnScreen(const QRect& area, const QMargins& frameEdges) {
+    const QSize edges(frameEdges.left() + frameEdges.right(),
+                      frameEdges.top() + frameEdges.bottom());
+    if (model_.resizable) {
+        // The designed size where the screen has room for it, else as much
+        // as it has: the title and the buttons stay on it. The menu bar and
+        // margins, if any, come on top of the client area.
+        const QSize client(toPixels(model_.clientWidth), toPixels(model_.clientHeight));
+        const QSize around = frame_->layout()->totalMinimumSize() - canvas_->minimumSize();
+        frame_->resize(
+            (client + around).boundedTo(area.size() - edges).expandedTo(frame_->minimumSize()));
+    }
+    const QSize outer = frame_->size() + edges;
+    const QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    frame_->move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
 }
 
 void QtWindow::retire() {
@@ -975,6 +1089,16 @@ bool QtWindow::keyPressed(QKeyEvent* e) {
 bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
     if (retired_) return false;
     const QEvent::Type type = e->type();
+    if (watched == canvas_) {
+        if (type == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(e)->size();
+            ++context_.reporting;
+            onClientResized(context_.session, model_, size.width() * 15, size.height() * 15);
+            --context_.reporting;
+            render();
+        }
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::KeyPress)
         return false;
@@ -987,6 +1111,8 @@ bool QtWindow::filterEvent(QObject* watched, QEvent* e) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) press(*s);
         return true;
     }
+    if (s->model->kind == ControlKind::kOptionButton)
+        return type == QEvent::KeyPress && optionKey(*s, static_cast<QKeyEvent*>(e)->key());
     if (s->model->kind == ControlKind::kImage) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/qt/qt_look.h"
@@ -87,6 +90,9 @@ class QtWindow {
     };
 
     void build();
+    // Centres the window on the screen's area; one the user may resize
+    // opens no larger than the area less the frame's edges.
+    void placeOnScreen(const QRect& area, const QMargins& frameEdges);
     void setTabOrder();
     void setReadingOrder();
     void renderFrame();
@@ -108,6 +114,12 @@ class QtWindow {
     std::optional<QColor> groundOf(const ControlSlot& s) const;
     ControlSlot* slotOf(const QObject* widget);
     ControlSlot* slotOf(const Control* c);
+    // The option buttons of a group, in the window's order.
+    std::vector<ControlSlot*> optionsOf(const std::string& group);
+    // Makes one option of each group a Tab stop.
+    void setOptionTabStops();
+    // An arrow key on an option: selects the next of its group.
+    bool optionKey(ControlSlot& s, int key);
     // Reports a click on a control, when it can be clicked at all.
     void press(ControlSlot& s);
     // Reports that the user selected an option or ticked or unticked a box.
@@ -128,6 +140,8 @@ class QtWindow {
     bool frameFresh_ = true;
     bool placed_ = false;
     bool retired_ = false;
+    // An option was selected, enabled or shown or the other way round.
+    bool optionsChanged_ = false;
 };
 
 }  // namespace velkor::qt
