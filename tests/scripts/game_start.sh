@@ -30,12 +30,12 @@ wait_while_running() {
   done
 }
 
-# start_game PROGRAM XDG_DATA_HOME
+# start_game_offscreen PROGRAM XDG_DATA_HOME
 # Starts the game offscreen with its play folder in XDG_DATA_HOME (its pid in
 # $game) and returns once it has written its settings file and hall of fame
 # there and has gone on for a second (the data are checked while the splash
 # shows); fails when it ends before that.
-start_game() {
+start_game_offscreen() {
   XDG_DATA_HOME="$2" QT_QPA_PLATFORM=offscreen "$1" >"$work/game.log" 2>&1 &
   game=$!
   wait_while_running "$game" "$work/game.log" "settings and hall of fame in the play folder" \
@@ -44,9 +44,9 @@ start_game() {
 }
 
 # start_until_settings PROGRAM XDG_DATA_HOME
-# start_game, then ends the game.
+# start_game_offscreen, then ends the game.
 start_until_settings() {
-  start_game "$1" "$2"
+  start_game_offscreen "$1" "$2"
   kill -0 "$game" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game ended during its start"; }
   kill "$game"
   wait "$game" 2>/dev/null || true

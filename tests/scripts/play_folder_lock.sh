@@ -31,7 +31,7 @@ play_in() {
 listing() { (cd "$folder" && ls -l --time-style=+%s.%N && cat VELKOR03.INI VELKOR03.SCR | od -c) }
 
 # 1. The game runs: the simulator refuses its folder and writes nothing.
-start_game "$game_program" "$work/xdg"
+start_game_offscreen "$game_program" "$work/xdg"
 before=$(listing)
 status=$(play_in "$folder")
 [ "$status" -eq 2 ] || fail "velkor-sim played in the running game's folder (status $status)"
@@ -71,7 +71,7 @@ status=$(play_in "$folder")
 kill -9 "$long"
 wait "$long" 2>/dev/null || true
 rm -f "$folder/VELKOR03.INI"
-start_game "$game_program" "$work/xdg"
+start_game_offscreen "$game_program" "$work/xdg"
 status=$(play_in "$folder")
 [ "$status" -eq 2 ] || fail "the game did not take over the killed run's folder"
 echo "one program per play folder; killed holders leave no claim"
