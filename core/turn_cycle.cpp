@@ -133,7 +133,7 @@ void computerAttackPhase(Session& s) {
 void playTurn(Session& s, int position) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
-    // 1. - 2.
+    // 1. - 2. Whose turn it is, shown.
     setCurrentPlayer(s, position);
     showTurnOf(s);
     w.mnuZeigeKarten.enabled = g.currentKind == kHuman && holdsAnyCard(g, g.currentPlayer);

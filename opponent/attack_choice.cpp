@@ -55,7 +55,7 @@ void takeOption(GameState& g, int a, int mode) {
 // country (counted twice, see weighDefence), or all go to the from country
 // of the first valid option when nothing is threatened.
 void spreadByNeed(GameState& g, int mode) {
-    // 1.
+    // 1. The plan starts empty.
     g.deploymentPlan = {};
     g.allotment = {};
     g.shareOf = {};
@@ -64,9 +64,10 @@ void spreadByNeed(GameState& g, int mode) {
     // 2. defenceNeed still holds what planDeployment weighed.
     evaluateThreats(g);
     weighDefence(g, 2);
-    // 3.
+    // 3. The need of all own countries together.
     for (int i = 1; i <= kCountries; ++i) g.needTotal += g.defenceNeed[i];
-    // 4.
+    // 4. Only a deployment places armies: by need, or all on the first attack's country when
+    // nothing is threatened.
     if (!deploys(mode)) return;
     if (g.needTotal > 0) {
         for (int i = 1; i <= kCountries; ++i) {
@@ -93,10 +94,10 @@ void rateOptions(GameState& g, int mode) {
     auto& o = g.attackOptions;
     const int me = g.currentPlayer;
     const int level = g.settings.level;
-    // 1.
+    // 1. How many countries each power holds.
     countOwners(g);
 
-    // 2.
+    // 2. Every attack from an own country on an enemy neighbour, with its target rated.
     for (int i = 1; i <= kCountries; ++i) {
         if (g.countryOwner[i] != me) continue;
         const int first = g.neighbourTable[i].pairFirst();
@@ -129,7 +130,7 @@ void rateOptions(GameState& g, int mode) {
         o[kMargin][k] = margin;
     }
 
-    // 4.
+    // 4. The score of every option.
     const bool humanBonus = (g.settings.airborne == 1 && (level == kMedium || level == kHard)) ||
                             (g.settings.airborne != 1 && level == kHard);
     for (int k = 1; k <= kMaxPairs; ++k) {
@@ -178,7 +179,7 @@ void rateOptions(GameState& g, int mode) {
 void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
     GameState& g = s.g;
     auto& o = g.attackOptions;
-    // 1. - 4.
+    // 1. - 4. The options rated.
     rateOptions(g, mode);
 
     // 5. The sort is stable: equal scores keep the lower pair index first.
@@ -188,7 +189,7 @@ void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
     }
     sortEntries(g, kMaxPairs, 1);
 
-    // 6.
+    // 6. The best option that leaves a margin, asked for less on each pass.
     int taken = 0;
     for (int pass = 1; pass <= 3 && taken == 0; ++pass) {
         if (pass == 2 && mode == 3) break;
@@ -204,13 +205,13 @@ void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
         }
     }
 
-    // 7. - 8.
+    // 7. - 8. That attack, or the armies spread by need.
     if (taken != 0)
         takeOption(g, taken, mode);
     else
         spreadByNeed(g, mode);
 
-    // 9.
+    // 9. The deployment shown.
     if (deploys(mode)) display(s);
 
     // 10. An attack that may finish off a power, or break its hold on a

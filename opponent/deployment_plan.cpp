@@ -8,16 +8,16 @@ namespace velkor {
 
 void planDeployment(Session& s, DeploymentDisplay display) {
     GameState& g = s.g;
-    // 1.
+    // 1. Threats, continents and groups of own countries.
     evaluateThreats(g);
     rateContinents(g);
     findGroups(g);
     g.groupMatrix = {};
 
-    // 2.
+    // 2. The end game attacks harder.
     const int mode = isEndGame(g) ? 2 : 1;
 
-    // 3.
+    // 3. The defence need of every own country.
     weighDefence(g, 1);
 
     // 4. Only the need inside completely held ranges is shared out by group.
@@ -31,7 +31,7 @@ void planDeployment(Session& s, DeploymentDisplay display) {
         }
     }
 
-    // 5.
+    // 5. The need of all groups together.
     g.needTotal = 0;
     for (int group = 1; group <= kAiGroups; ++group) g.needTotal += g.groupNeed[group];
 
@@ -51,7 +51,7 @@ void planDeployment(Session& s, DeploymentDisplay display) {
         for (int group = 1; group <= kAiGroups; ++group) g.allotment[group] = g.newArmies;
     }
 
-    // 8.
+    // 8. The work tables cleared, and the attack chosen.
     g.groupNeed = {};
     g.shareOf = {};
     chooseAttack(s, mode, display);

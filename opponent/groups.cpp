@@ -120,7 +120,7 @@ void findGroups(GameState& g) {
         ++number;
     }
 
-    // 4.
+    // 4. The number of groups.
     auto highest = [&] {
         std::int64_t top = 0;
         for (int m = 1; m <= kCountries; ++m)

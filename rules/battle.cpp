@@ -99,13 +99,13 @@ void showThrow(Session& s, const Battle& b) {
 // the defender wins ties.
 void fightThrow(Session& s, Battle& b) {
     GameState& g = s.g;
-    // 1.
+    // 1. The dice of both sides.
     const int attackerDice = std::min(g.attackArmies, 3);
     const int defenderDice = std::min<int>(g.defenderArmies, 3);
     throwDice(s, 1, attackerDice);
     throwDice(s, 2, defenderDice);
 
-    // 2.
+    // 2. The dice compared pair by pair; ties go to the defender.
     for (int k = 1; k <= std::min(attackerDice, defenderDice); ++k) {
         if (g.attackerDice[k] > g.defenderDice[k]) {
             --g.defenderArmies;
@@ -116,7 +116,7 @@ void fightThrow(Session& s, Battle& b) {
         }
     }
 
-    // 3.
+    // 3. The losses taken off both countries.
     b.attackerTotal = static_cast<int>(b.attackerTotal + b.attackerLoss);
     b.defenderTotal = static_cast<int>(b.defenderTotal + b.defenderLoss);
     g.armiesRef(g.attackFrom) = static_cast<int>(g.armiesOn(g.attackFrom) - b.attackerLoss);
@@ -124,11 +124,11 @@ void fightThrow(Session& s, Battle& b) {
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 
-    // 4. - 5.
+    // 4. - 5. The throw shown, unless Blitzkrieg is on, and the armies left.
     if (g.settings.blitzkrieg != 1) showThrow(s, b);
     s.w.spiel.lblEingabe.caption = attackCountsLine(g.attackArmies, g.defenderArmies);
 
-    // 6.
+    // 6. Ready for the next throw.
     b.attackerLoss = 0;
     b.defenderLoss = 0;
 }
@@ -175,7 +175,7 @@ void fightBattle(Session& s) {
     b.defender = g.countryOwner[g.attackTo];
     b.defenderName = g.settings.name[b.defender];
 
-    // 2.
+    // 2. An airborne assault lands first.
     if (g.airborneAttack == 1) {
         g.airborneAttack = 0;
         showAirborneLanding(s);
@@ -192,7 +192,7 @@ void fightBattle(Session& s) {
     picture.top = kBattlePictureTop;
     picture.visible = true;
 
-    // 4.
+    // 4. The battle display.
     if (blitzkrieg) {
         showAttackBlink(s);
     } else {
@@ -207,7 +207,7 @@ void fightBattle(Session& s) {
         fightThrow(s, b);
     }
 
-    // 6.
+    // 6. The display goes after the last throw.
     w.lblEingabe.visible = false;
     if (!blitzkrieg) pauseWithEvents(s, 3);
     picture.visible = false;
@@ -258,12 +258,12 @@ void fightBattle(Session& s) {
         pauseWithEvents(s, 4);
     }
 
-    // 11.
+    // 11. The status panel as it was.
     restorePanelLayout(s);
     w.lblUeberschrift.visible = false;
     w.lblUeberschrift.foreColor = colour::black;
 
-    // 12.
+    // 12. The defender held: nothing is occupied.
     if (held) return;
 
     // 13. The conquer card of the turn, for its first conquest only.
