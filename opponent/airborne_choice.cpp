@@ -10,9 +10,7 @@ namespace velkor {
 
 namespace {
 
-// attackOptions fields of an airborne target (column = country).
-constexpr int kRated = 1, kPriority = 2, kMargin = 3, kArmies = 6, kDefenderCountries = 7,
-              kGrip = 8, kDefenderKind = 9;
+using namespace airborneField;
 
 bool bordersOwn(const GameState& g, int country) {
     for (int slot = 1; slot <= kNeighbourSlots; ++slot) {

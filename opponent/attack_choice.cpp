@@ -11,9 +11,7 @@ namespace velkor {
 
 namespace {
 
-// attackOptions fields.
-constexpr int kScore = 1, kValid = 2, kDefenders = 3, kStrength = 4, kMargin = 5, kStanding = 6,
-              kDefenderCountries = 7, kGrip = 8, kDefenderKind = 9, kAllotted = 10, kGroup = 11;
+using namespace attackField;
 
 bool deploys(int mode) {
     return mode == 1 || mode == 2;
@@ -107,7 +105,7 @@ void rateOptions(GameState& g, int mode) {
             const int n = g.borderPairs[k].to;
             if (n == 0 || g.countryOwner[n] == me || !isNeighbour(g, i, n)) continue;
             o[kValid][k] = 1;
-            const int group = g.threatTable[3][i];
+            const int group = g.threatTable[threatField::kGroup][i];
             if (group >= 1 && group <= kAiGroups) {
                 o[kAllotted][k] = g.allotment[group];
                 o[kGroup][k] = group;

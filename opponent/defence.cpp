@@ -10,7 +10,7 @@ namespace velkor {
 
 void weighDefence(GameState& g, int mode) {
     const int me = g.currentPlayer;
-    auto& threat = g.threatTable[2];
+    auto& threat = g.threatTable[threatField::kThreat];
     for (int range = 0; range < kContinents; ++range) {
         if (g.continentValue[range + 1] != 5) continue;
         // 1. Threats inside such a range weigh threefold.

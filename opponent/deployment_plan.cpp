@@ -26,7 +26,8 @@ void planDeployment(Session& s, DeploymentDisplay display) {
             for (int range = 0; range < kContinents; ++range) {
                 if (g.continentValue[range + 1] != 5) continue;
                 for (int i = continentTable[range].first; i <= continentTable[range].last; ++i)
-                    if (g.threatTable[3][i] == group) g.groupNeed[group] += g.defenceNeed[i];
+                    if (g.threatTable[threatField::kGroup][i] == group)
+                        g.groupNeed[group] += g.defenceNeed[i];
             }
         }
     }

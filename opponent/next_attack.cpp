@@ -34,7 +34,8 @@ void chooseNextAttack(Session& s) {
 
     // 3. The defence need, and the armies to spare beyond one per own country.
     for (int i = 1; i <= kCountries; ++i)
-        if (g.threatTable[2][i] > 0) g.defenceNeed[i] += g.threatTable[2][i];
+        if (g.threatTable[threatField::kThreat][i] > 0)
+            g.defenceNeed[i] += g.threatTable[threatField::kThreat][i];
     g.needTotal = 0;
     for (int i = 1; i <= kCountries; ++i)
         if (g.defenceNeed[i] > 0) g.needTotal += g.defenceNeed[i];

@@ -58,7 +58,7 @@ void aiTransfer(Session& s) {
     GameState& g = s.g;
     const int me = g.currentPlayer;
     auto own = [&](int c) { return g.countryOwner[c] == me; };
-    auto& group = g.threatTable[3];
+    auto& group = g.threatTable[threatField::kGroup];
     // The group a country counts in, 0 for none: one pass over the
     // countries does what a pass per group would.
     auto groupOf = [&](int c) -> int {
