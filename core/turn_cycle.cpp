@@ -47,12 +47,6 @@ void battle(Session& s) {
     if (s.observer) s.observer->battleFought(s);
 }
 
-bool holdsAnyCard(const GameState& g, int player) {
-    for (int kind = 1; kind <= 4; ++kind)
-        if (g.cardsHeld[player][kind] > 0) return true;
-    return false;
-}
-
 void humanAttackPhase(Session& s) {
     GameState& g = s.g;
     // 1. The first attack question, or an airborne assault chosen at once.

@@ -144,12 +144,6 @@ int countriesOf(const GameState& g, int player) {
     return count;
 }
 
-bool holdsAnyCard(const GameState& g, int player) {
-    for (int kind = 1; kind <= 4; ++kind)
-        if (g.cardsHeld[player][kind] > 0) return true;
-    return false;
-}
-
 // The rank a power gets when it drops out: the first of four goes to rank 4,
 // the last of any number to rank 2.
 int rankOfElimination(int powers, int eliminated) {
