@@ -238,7 +238,7 @@ int battle(const Args& args) {
         for (int c = 1; c <= kCountries; ++c) {
             g.countryOwner[c] = static_cast<std::uint8_t>(c <= 21 ? 1 : 2);
             g.armyTable[2][c] = g.armyTable[3][c] = 0;
-            g.armyTable[g.countryOwner[c] + 1][c] = 1;
+            g.armiesRef(c) = 1;
         }
         g.countryOwner[33] = 2;
         g.armyTable[2][33] = 0;

@@ -70,7 +70,7 @@ void readPosition(Session& s, const Json& p) {
         g.countryOwner[c] =
             static_cast<std::uint8_t>(wholeNumber(owners[c - 1], "owner of " + where, 1, powers));
         g.armyTable[1][c] = static_cast<int>(c);
-        g.armyTable[g.countryOwner[c] + 1][c] = static_cast<std::int32_t>(
+        g.armiesRef(c) = static_cast<std::int32_t>(
             wholeNumber(armies[c - 1], "armies on " + where, 1, kInt32Max));
     }
     g.exchangeArmies = static_cast<int>(wholeField(p, "exchangeArmies", 0, kInt32Max));
