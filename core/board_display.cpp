@@ -269,7 +269,6 @@ void setBattlePanelLayout(Session& s, int mode) {
 
 void restorePanelLayout(Session& s) {
     SpielModel& w = s.w.spiel;
-    const char* bonus[7] = {"", "  5", "  2", "  3", "  7", "  5", "  2"};
     for (int k = 1; k <= 6; ++k) {
         const int top = kPanelRowTops[(k - 1) % 3];
         Control& line = w.LabelKont[k];
@@ -287,7 +286,11 @@ void restorePanelLayout(Session& s) {
         line.accessibleName.clear();
         number.accessibleName.clear();
         number.left = k <= 3 ? 6000 : 8040;
-        number.caption = bonus[k];
+    }
+    // Each line shows its continent's bonus, right-aligned in three places.
+    for (const ContinentRange& range : continentTable) {
+        const std::string digits = std::to_string(range.bonus);
+        w.Zahl[range.nameIndex].caption = std::string(3 - digits.size(), ' ') + digits;
     }
 }
 

@@ -60,7 +60,7 @@ void runMain(Session& s) {
     // 1. The data files are checked with the splash (step 6); the program
     // ends there if one is missing or damaged.
     // 2. Files are opened and closed within each operation, so none is open.
-    // 3. - 5.
+    // 3. - 5. A fresh game state, the settings, and a hall of fame where none is.
     resetGameState(g);
     loadSettings(s);
     if (s.platform.findFile("VELKOR03.SCR").empty()) createHallOfFame(s);
@@ -102,7 +102,7 @@ void runMain(Session& s) {
             runStartEditor(s);
         }
     }
-    // 14.
+    // 14. The level rule at the start.
     applyLevelRuleAtStart(s);
     // 15. A loaded game.
     if (g.startMode == 1) {
@@ -117,12 +117,12 @@ void runMain(Session& s) {
             g.creditedLevel = g.settings.level;
         }
     }
-    // 16. - 18.
+    // 16. - 18. The start situation shown, and the dice decide the turn order.
     if (g.settings.startSituation == 2) drawBoard(s);
     showStartSituation(s);
     rollTurnSequence(s);
 
-    // 21. - 23.
+    // 21. - 23. The file commands, the recorder, and the rounds.
     setFileCommands(s, true);
     noteCoursePoint(g);
     if (g.settings.recorder == 1) startRecord(s);

@@ -177,7 +177,7 @@ void showSituationReport(Session& s) {
         }
     }
 
-    // 7.
+    // 7. The sort table cleared, and the report shown.
     g.sortTable = {};
     showModally(s);
 }

@@ -47,12 +47,6 @@ void battle(Session& s) {
     if (s.observer) s.observer->battleFought(s);
 }
 
-bool holdsAnyCard(const GameState& g, int player) {
-    for (int kind = 1; kind <= 4; ++kind)
-        if (g.cardsHeld[player][kind] > 0) return true;
-    return false;
-}
-
 void humanAttackPhase(Session& s) {
     GameState& g = s.g;
     // 1. The first attack question, or an airborne assault chosen at once.
@@ -133,7 +127,7 @@ void computerAttackPhase(Session& s) {
 void playTurn(Session& s, int position) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
-    // 1. - 2.
+    // 1. - 2. Whose turn it is, shown.
     setCurrentPlayer(s, position);
     showTurnOf(s);
     w.mnuZeigeKarten.enabled = g.currentKind == kHuman && holdsAnyCard(g, g.currentPlayer);

@@ -144,7 +144,7 @@ void enterResult(Session& s) {
     // an equal older one keeps the better place.
     sortEntries(g, kPlaces, 0);
 
-    // 7.
+    // 7. The places in their new order.
     HallOfFame sorted;
     for (int i = 1; i <= kPlaces; ++i) sorted[i] = places[g.sortTable[i].item];
     g.sortTable = {};
@@ -162,7 +162,7 @@ void showHallOfFame(Session& s) {
 }
 
 void deleteHallOfFame(Session& s) {
-    // 1. - 2.
+    // 1. - 2. The question first.
     const MsgResult answer = s.platform.messageBox(
         "Will you really delete the\r\nhighscore file ?\r\n\r\nThe current file will be\r\n"
         "saved as VELKOR03.BAK.",

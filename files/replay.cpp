@@ -126,7 +126,7 @@ void showReplayResult(Session& s) {
     d.reset();
     const int powers = g.powers();
 
-    // 1. - 2.
+    // 1. - 2. The fanfare and the window's title.
     if (g.settings.sound == 1) playSound(s, "07.WAV");
     d.title = g.settings.scenario == kEurope ? "Glory and honor to the conqueror of Europe !"
                                              : "Glory and honor to the conqueror of the world !";
@@ -211,7 +211,7 @@ void runReplay(Session& s) {
     // The countries' names, for what a screen reader hears of the map.
     loadCountryNames(g);
 
-    // 4. - 5.
+    // 4. - 5. The war flags; a record is not deleted while it is shown.
     loadFlagPictures(s);
     w.mnuAufzchngLoeschen.enabled = false;
 
@@ -236,7 +236,7 @@ void runReplay(Session& s) {
         pauseWithEvents(s, 3);
     }
 
-    // 7.
+    // 7. The record may be deleted again.
     w.mnuAufzchngLoeschen.enabled = true;
     w.lblUeberschrift.caption = "Game record ends ...";
 

@@ -269,13 +269,13 @@ SavedGameRead decodeSavedGame(const std::uint8_t* data, std::size_t size) {
     for (int p = 1; p <= kPlayers; ++p) g.kind[p] = in.number(&g.forms.kind[p]);
     for (int p = 1; p <= kPlayers; ++p) g.flag[p] = in.number(&g.forms.flag[p]);
     for (int p = 1; p <= kPlayers; ++p) g.name[p] = in.text();
-    // 14. - 16.
+    // 14. - 16. The owners, the card deck and how many powers are out.
     for (int c = 1; c <= kCountries; ++c) g.countryOwner[c] = static_cast<std::uint8_t>(in.byte());
     for (int k = 1; k <= kCards; ++k) g.cardDeck[k] = static_cast<std::uint8_t>(in.byte());
     g.eliminatedCount = in.byte();
-    // 17. - 19.
+    // 17. - 19. The generals in ranks 2 to 4.
     for (int rank = 2; rank <= kPlayers; ++rank) g.rankName[rank] = in.text();
-    // 20. - 25.
+    // 20. - 25. Cards exchanged so far, their armies next time, and the airborne assaults left.
     g.exchangeCount = in.signedWord();
     g.exchangeArmies = in.number();
     for (int p = 1; p <= 3; ++p) g.airborneLeft[p] = in.number();
@@ -286,7 +286,7 @@ SavedGameRead decodeSavedGame(const std::uint8_t* data, std::size_t size) {
     // 27. Kind by kind, players 1..4.
     for (int kind = 1; kind <= 4; ++kind)
         for (int p = 1; p <= kPlayers; ++p) g.cardsHeld[p][kind] = in.byte();
-    // 28. - 29.
+    // 28. - 29. The casualties and the turn order.
     for (int p = 1; p <= kPlayers; ++p) g.casualties[p] = in.signedWord();
     for (int p = 1; p <= kPlayers; ++p) g.turnOrder[p] = static_cast<std::uint8_t>(in.byte());
 
@@ -299,16 +299,16 @@ SavedGameRead decodeSavedGame(const std::uint8_t* data, std::size_t size) {
 std::vector<std::uint8_t> encodeSavedGame(const SavedGame& g) {
     std::vector<std::uint8_t> out;
     out.reserve(kLongestSavedGame);
-    // 1. - 13.
+    // 1. - 13. The configuration: powers, kinds, flags and names of the generals.
     putNumber(out, g.forms.powers, g.powersMinusOne);
     for (int p = 1; p <= kPlayers; ++p) putNumber(out, g.forms.kind[p], g.kind[p]);
     for (int p = 1; p <= kPlayers; ++p) putNumber(out, g.forms.flag[p], g.flag[p]);
     for (int p = 1; p <= kPlayers; ++p) putText(out, g.name[p]);
-    // 14. - 16.
+    // 14. - 16. The owners, the card deck and how many powers are out.
     for (int c = 1; c <= kCountries; ++c) putByte(out, g.countryOwner[c]);
     for (int k = 1; k <= kCards; ++k) putByte(out, g.cardDeck[k]);
     putByte(out, g.eliminatedCount);
-    // 17. - 19.
+    // 17. - 19. The generals in ranks 2 to 4.
     for (int rank = 2; rank <= kPlayers; ++rank) putText(out, g.rankName[rank]);
     // 20. - 25. The exchange armies and three airborne counters always in
     // the two-byte form.
@@ -316,7 +316,7 @@ std::vector<std::uint8_t> encodeSavedGame(const SavedGame& g) {
     putNumber(out, kTagInteger, g.exchangeArmies);
     for (int p = 1; p <= 3; ++p) putNumber(out, kTagInteger, g.airborneLeft[p]);
     putByte(out, g.airborneLeft[4]);
-    // 26. - 29.
+    // 26. - 29. The armies, the cards held, the casualties and the turn order.
     for (int c = 1; c <= kCountries; ++c)
         for (int row = 1; row <= 5; ++row) putCount(out, g.armyTable[row][c]);
     for (int kind = 1; kind <= 4; ++kind)

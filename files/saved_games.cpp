@@ -83,7 +83,7 @@ void saveGame(Session& s) {
     std::string onDisk = s.platform.findFile(name);
     if (!onDisk.empty() && !keepDamagedSaveAside(s, onDisk)) return;
     onDisk = s.platform.findFile(name);
-    // 3.
+    // 3. Written through a temporary file, or the player is told.
     if (!replaceFile(onDisk.empty() ? name : onDisk, encodeSavedGame(game))) {
         s.platform.messageBox("The game cannot be saved in " + name + " !", "Error",
                               MsgIcon::kError, MsgButtons::kOk);
@@ -107,7 +107,7 @@ bool loadSavedGame(Session& s) {
     if (endsWith(g.selectedFile, ".SVD")) g.settings.scenario = kWorld;
     if (endsWith(g.selectedFile, ".SVE")) g.settings.scenario = kEurope;
     applySavedGame(game, g);
-    // 2.
+    // 2. The war flags.
     loadFlagPictures(s);
     // 3. Saved while the countries were placed by hand.
     for (int c = 1; c <= kCountries; ++c)

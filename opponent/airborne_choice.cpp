@@ -10,9 +10,7 @@ namespace velkor {
 
 namespace {
 
-// attackOptions fields of an airborne target (column = country).
-constexpr int kRated = 1, kPriority = 2, kMargin = 3, kArmies = 6, kDefenderCountries = 7,
-              kGrip = 8, kDefenderKind = 9;
+using namespace airborneField;
 
 bool bordersOwn(const GameState& g, int country) {
     for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
@@ -28,7 +26,7 @@ long armiesOf(const GameState& g, int player) {
     return total;
 }
 
-// 2. - 10.
+// 2. - 10. The assault chosen among the countries that border no own country.
 void chooseAmongCandidates(GameState& g) {
     auto& o = g.attackOptions;
     const int me = g.currentPlayer;
@@ -46,7 +44,7 @@ void chooseAmongCandidates(GameState& g) {
             any = true;
         }
     }
-    // 3.
+    // 3. No candidate, no assault.
     if (!any) return;
 
     // 4. The source: most own armies, the lowest number among equals.
@@ -59,7 +57,7 @@ void chooseAmongCandidates(GameState& g) {
     g.sortTable = {};
     const int sent = g.armyTable[me + 1][source] - 1;
 
-    // 5.
+    // 5. Every candidate rated.
     for (int t = 1; t <= kCountries; ++t) {
         if (g.groupMatrix[t][t] == 0) continue;
         o[kRated][t] = t;
@@ -74,7 +72,7 @@ void chooseAmongCandidates(GameState& g) {
         if (priority > 0) o[kMargin][t] = nearestWhole(sent, std::max<int>(o[kArmies][t], 1));
     }
 
-    // 6.
+    // 6. The candidates in order of priority.
     for (int c = 1; c <= kCountries; ++c) {
         g.sortTable[c].item = static_cast<int>(c);
         g.sortTable[c].key = static_cast<int>(o[kPriority][c]);
@@ -92,7 +90,7 @@ void chooseAmongCandidates(GameState& g) {
     }
     const bool farStronger = ownTotal >= 2 * pTotal;
 
-    // 8.
+    // 8. The first target that fits, the most urgent priority first.
     int chosen = 0;
     auto walk = [&](auto fits) {
         for (int e = 1; e <= kCountries && chosen == 0; ++e) {
@@ -110,7 +108,7 @@ void chooseAmongCandidates(GameState& g) {
                     (o[kDefenderKind][t] == kComputer && g.newArmies > 39));
         });
 
-    // 9.
+    // 9. The assault ordered.
     if (chosen != 0) {
         g.aiAttacks = 1;
         g.aiAirborne = 1;
@@ -123,10 +121,10 @@ void chooseAmongCandidates(GameState& g) {
 }  // namespace
 
 void chooseAirborne(GameState& g) {
-    // 1.
+    // 1. Only with airborne ops on and an assault left.
     if (g.settings.airborne != 1 || g.airborneLeft[g.currentPlayer] == 0) return;
     chooseAmongCandidates(g);
-    // 10.
+    // 10. The work tables cleared.
     g.groupMatrix = {};
     g.attackOptions = {};
     g.sortTable = {};

@@ -11,9 +11,7 @@ namespace velkor {
 
 namespace {
 
-// attackOptions fields.
-constexpr int kScore = 1, kValid = 2, kDefenders = 3, kStrength = 4, kMargin = 5, kStanding = 6,
-              kDefenderCountries = 7, kGrip = 8, kDefenderKind = 9, kAllotted = 10, kGroup = 11;
+using namespace attackField;
 
 bool deploys(int mode) {
     return mode == 1 || mode == 2;
@@ -55,7 +53,7 @@ void takeOption(GameState& g, int a, int mode) {
 // country (counted twice, see weighDefence), or all go to the from country
 // of the first valid option when nothing is threatened.
 void spreadByNeed(GameState& g, int mode) {
-    // 1.
+    // 1. The plan starts empty.
     g.deploymentPlan = {};
     g.allotment = {};
     g.shareOf = {};
@@ -64,9 +62,10 @@ void spreadByNeed(GameState& g, int mode) {
     // 2. defenceNeed still holds what planDeployment weighed.
     evaluateThreats(g);
     weighDefence(g, 2);
-    // 3.
+    // 3. The need of all own countries together.
     for (int i = 1; i <= kCountries; ++i) g.needTotal += g.defenceNeed[i];
-    // 4.
+    // 4. Only a deployment places armies: by need, or all on the first attack's country when
+    // nothing is threatened.
     if (!deploys(mode)) return;
     if (g.needTotal > 0) {
         for (int i = 1; i <= kCountries; ++i) {
@@ -93,10 +92,10 @@ void rateOptions(GameState& g, int mode) {
     auto& o = g.attackOptions;
     const int me = g.currentPlayer;
     const int level = g.settings.level;
-    // 1.
+    // 1. How many countries each power holds.
     countOwners(g);
 
-    // 2.
+    // 2. Every attack from an own country on an enemy neighbour, with its target rated.
     for (int i = 1; i <= kCountries; ++i) {
         if (g.countryOwner[i] != me) continue;
         const int first = g.neighbourTable[i].pairFirst();
@@ -106,7 +105,7 @@ void rateOptions(GameState& g, int mode) {
             const int n = g.borderPairs[k].to;
             if (n == 0 || g.countryOwner[n] == me || !isNeighbour(g, i, n)) continue;
             o[kValid][k] = 1;
-            const int group = g.threatTable[3][i];
+            const int group = g.threatTable[threatField::kGroup][i];
             if (group >= 1 && group <= kAiGroups) {
                 o[kAllotted][k] = g.allotment[group];
                 o[kGroup][k] = group;
@@ -129,7 +128,7 @@ void rateOptions(GameState& g, int mode) {
         o[kMargin][k] = margin;
     }
 
-    // 4.
+    // 4. The score of every option.
     const bool humanBonus = (g.settings.airborne == 1 && (level == kMedium || level == kHard)) ||
                             (g.settings.airborne != 1 && level == kHard);
     for (int k = 1; k <= kMaxPairs; ++k) {
@@ -178,7 +177,7 @@ void rateOptions(GameState& g, int mode) {
 void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
     GameState& g = s.g;
     auto& o = g.attackOptions;
-    // 1. - 4.
+    // 1. - 4. The options rated.
     rateOptions(g, mode);
 
     // 5. The sort is stable: equal scores keep the lower pair index first.
@@ -188,7 +187,7 @@ void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
     }
     sortEntries(g, kMaxPairs, 1);
 
-    // 6.
+    // 6. The best option that leaves a margin, asked for less on each pass.
     int taken = 0;
     for (int pass = 1; pass <= 3 && taken == 0; ++pass) {
         if (pass == 2 && mode == 3) break;
@@ -204,13 +203,13 @@ void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
         }
     }
 
-    // 7. - 8.
+    // 7. - 8. That attack, or the armies spread by need.
     if (taken != 0)
         takeOption(g, taken, mode);
     else
         spreadByNeed(g, mode);
 
-    // 9.
+    // 9. The deployment shown.
     if (deploys(mode)) display(s);
 
     // 10. An attack that may finish off a power, or break its hold on a

@@ -10,13 +10,13 @@ namespace velkor {
 
 void weighDefence(GameState& g, int mode) {
     const int me = g.currentPlayer;
-    auto& threat = g.threatTable[2];
+    auto& threat = g.threatTable[threatField::kThreat];
     for (int range = 0; range < kContinents; ++range) {
         if (g.continentValue[range + 1] != 5) continue;
-        // 1.
+        // 1. Threats inside such a range weigh threefold.
         for (int k = continentTable[range].first; k <= continentTable[range].last; ++k)
             threat[k] *= 3;
-        // 2.
+        // 2. In the end game its gateways also need the next exchange's armies.
         if (mode != 2) continue;
         for (const Gateway& gate : gateways(g.settings.scenario)) {
             if (gate.range != range || g.countryOwner[gate.outside] == me) continue;

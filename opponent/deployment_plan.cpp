@@ -8,16 +8,16 @@ namespace velkor {
 
 void planDeployment(Session& s, DeploymentDisplay display) {
     GameState& g = s.g;
-    // 1.
+    // 1. Threats, continents and groups of own countries.
     evaluateThreats(g);
     rateContinents(g);
     findGroups(g);
     g.groupMatrix = {};
 
-    // 2.
+    // 2. The end game attacks harder.
     const int mode = isEndGame(g) ? 2 : 1;
 
-    // 3.
+    // 3. The defence need of every own country.
     weighDefence(g, 1);
 
     // 4. Only the need inside completely held ranges is shared out by group.
@@ -26,12 +26,13 @@ void planDeployment(Session& s, DeploymentDisplay display) {
             for (int range = 0; range < kContinents; ++range) {
                 if (g.continentValue[range + 1] != 5) continue;
                 for (int i = continentTable[range].first; i <= continentTable[range].last; ++i)
-                    if (g.threatTable[3][i] == group) g.groupNeed[group] += g.defenceNeed[i];
+                    if (g.threatTable[threatField::kGroup][i] == group)
+                        g.groupNeed[group] += g.defenceNeed[i];
             }
         }
     }
 
-    // 5.
+    // 5. The need of all groups together.
     g.needTotal = 0;
     for (int group = 1; group <= kAiGroups; ++group) g.needTotal += g.groupNeed[group];
 
@@ -51,7 +52,7 @@ void planDeployment(Session& s, DeploymentDisplay display) {
         for (int group = 1; group <= kAiGroups; ++group) g.allotment[group] = g.newArmies;
     }
 
-    // 8.
+    // 8. The work tables cleared, and the attack chosen.
     g.groupNeed = {};
     g.shareOf = {};
     chooseAttack(s, mode, display);

@@ -64,7 +64,7 @@ struct Sets {
 void findGroups(GameState& g) {
     const int me = g.currentPlayer;
     auto& matrix = g.groupMatrix;  // matrix[m][j] = m when country m is in set j
-    auto& group = g.threatTable[3];
+    auto& group = g.threatTable[threatField::kGroup];
 
     // What the matrix holds already takes part, as in the cell-by-cell walk;
     // it is almost always empty, as the callers leave it.
@@ -77,7 +77,7 @@ void findGroups(GameState& g) {
 
     // 1. Set i holds i and its own neighbours; foreign countries have none.
     for (int i = 1; i <= kCountries; ++i) {
-        if (g.threatTable[1][i] <= 0) continue;
+        if (g.threatTable[threatField::kOwnArmies][i] <= 0) continue;
         sets.add(i, i);
         for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
             const int n = g.neighbourTable[i].neighbour(slot);
@@ -120,7 +120,7 @@ void findGroups(GameState& g) {
         ++number;
     }
 
-    // 4.
+    // 4. The number of groups.
     auto highest = [&] {
         std::int64_t top = 0;
         for (int m = 1; m <= kCountries; ++m)

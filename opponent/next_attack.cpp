@@ -21,10 +21,10 @@ void resetAiChoice(Session& s) {
 void chooseNextAttack(Session& s) {
     GameState& g = s.g;
     const int me = g.currentPlayer;
-    // 1.
+    // 1. The threats as the board stands after the battle.
     evaluateThreats(g);
 
-    // 2.
+    // 2. In the end game every attack that can win is taken.
     if (isEndGame(g)) {
         chooseAttack(s, 4);
         g.threatTable = {};
@@ -32,9 +32,10 @@ void chooseNextAttack(Session& s) {
         return;
     }
 
-    // 3.
+    // 3. The defence need, and the armies to spare beyond one per own country.
     for (int i = 1; i <= kCountries; ++i)
-        if (g.threatTable[2][i] > 0) g.defenceNeed[i] += g.threatTable[2][i];
+        if (g.threatTable[threatField::kThreat][i] > 0)
+            g.defenceNeed[i] += g.threatTable[threatField::kThreat][i];
     g.needTotal = 0;
     for (int i = 1; i <= kCountries; ++i)
         if (g.defenceNeed[i] > 0) g.needTotal += g.defenceNeed[i];
@@ -42,10 +43,10 @@ void chooseNextAttack(Session& s) {
     for (int i = 1; i <= kCountries; ++i)
         if (g.countryOwner[i] == me) g.spareArmies += g.armyTable[me + 1][i] - 1;
 
-    // 4.
+    // 4. Another attack only with more armies to spare than the defence needs.
     if (g.spareArmies > g.needTotal) chooseAttack(s, 3);
 
-    // 5.
+    // 5. The work tables cleared.
     g.threatTable = {};
     g.defenceNeed = {};
     g.needTotal = 0;

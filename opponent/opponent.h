@@ -14,6 +14,28 @@ namespace velkor {
 struct GameState;
 struct Session;
 
+// ---- The fields of the work tables, by name ----
+
+// threatTable[field][country].
+namespace threatField {
+inline constexpr int kOwnArmies = 1;  // the deciding power's armies on it
+inline constexpr int kThreat = 2;     // the foreign armies around, weighed, less its own
+inline constexpr int kGroup = 3;      // its group of own countries, 0 for none
+}  // namespace threatField
+
+// attackOptions[field][border pair] while a ground attack is chosen.
+namespace attackField {
+inline constexpr int kScore = 1, kValid = 2, kDefenders = 3, kStrength = 4, kMargin = 5,
+                     kStanding = 6, kDefenderCountries = 7, kGrip = 8, kDefenderKind = 9,
+                     kAllotted = 10, kGroup = 11;
+}  // namespace attackField
+
+// attackOptions[field][country] while an airborne target is chosen.
+namespace airborneField {
+inline constexpr int kRated = 1, kPriority = 2, kMargin = 3, kArmies = 6, kDefenderCountries = 7,
+                     kGrip = 8, kDefenderKind = 9;
+}  // namespace airborneField
+
 // ---- What the turn cycle calls ----
 
 // Puts the computer's placement on the board. The game shows it country by

@@ -9,8 +9,8 @@ namespace velkor {
 void evaluateThreats(GameState& g) {
     const int me = g.currentPlayer;
     const bool humansWeighMore = g.settings.level == kMedium || g.settings.level == kHard;
-    auto& own = g.threatTable[1];
-    auto& threat = g.threatTable[2];
+    auto& own = g.threatTable[threatField::kOwnArmies];
+    auto& threat = g.threatTable[threatField::kThreat];
     for (int i = 1; i <= kCountries; ++i) {
         const int a = g.armyTable[me + 1][i];
         if (a <= 0) continue;

@@ -58,27 +58,27 @@ void aiTransfer(Session& s) {
     GameState& g = s.g;
     const int me = g.currentPlayer;
     auto own = [&](int c) { return g.countryOwner[c] == me; };
-    auto& group = g.threatTable[3];
+    auto& group = g.threatTable[threatField::kGroup];
     // The group a country counts in, 0 for none: one pass over the
     // countries does what a pass per group would.
     auto groupOf = [&](int c) -> int {
         return group[c] >= 1 && group[c] <= kAiGroups ? static_cast<int>(group[c]) : 0;
     };
 
-    // 1.
+    // 1. The board kept aside; the plan is worked out on a copy.
     for (int row = 1; row <= 5; ++row) g.armyTableCopy[row] = g.armyTable[row];
 
-    // 2.
+    // 2. Threats, continents and groups of own countries as they stand.
     evaluateThreats(g);
     rateContinents(g);
     findGroups(g);
     g.groupMatrix = {};
 
-    // 3.
+    // 3. The armies each group can spare: all but one on every country.
     for (int c = 1; c <= kCountries; ++c)
         if (own(c) && groupOf(c) != 0) g.groupSpare[groupOf(c)] += g.armyTable[me + 1][c] - 1;
 
-    // 4.
+    // 4. Every own country down to a single army.
     g.threatTable = {};
     for (int c = 1; c <= kCountries; ++c)
         if (own(c)) g.armyTable[me + 1][c] = 1;
@@ -90,15 +90,15 @@ void aiTransfer(Session& s) {
     g.groupMatrix = {};
     weighDefence(g, 2);
 
-    // 6.
+    // 6. The board back as it was.
     for (int row = 1; row <= 5; ++row) g.armyTable[row] = g.armyTableCopy[row];
     g.armyTableCopy = {};
 
-    // 7.
+    // 7. What each group needs.
     for (int c = 1; c <= kCountries; ++c)
         if (own(c) && groupOf(c) != 0) g.groupNeed[groupOf(c)] += g.defenceNeed[c];
 
-    // 8.
+    // 8. Each group's spare armies for every army it needs.
     for (int grp = 1; grp <= kAiGroups; ++grp)
         if (g.groupNeed[grp] > 0)
             g.groupRatio[grp] =
@@ -113,11 +113,11 @@ void aiTransfer(Session& s) {
             nearestWhole(static_cast<long>(g.defenceNeed[a]) * g.groupSpare[grp], g.groupNeed[grp]);
     }
 
-    // 10.
+    // 10. What the plan gives each group.
     for (int c = 1; c <= kCountries; ++c)
         if (own(c) && groupOf(c) != 0) g.groupPlanned[groupOf(c)] += g.allotment[c];
 
-    // 11.
+    // 11. Each group's plan made to add up to its spare armies, an army at a time.
     for (int grp = 1; grp <= kAiGroups; ++grp) {
         const std::int64_t spare = g.groupSpare[grp];
         const std::int64_t planned = g.groupPlanned[grp];
@@ -149,7 +149,7 @@ void aiTransfer(Session& s) {
         }
     }
 
-    // 13.
+    // 13. The armies moving out and those moving in, in total.
     for (int v = 1; v <= kCountries; ++v) {
         if (g.outflow[v] > 0) g.outflowTotal += g.outflow[v];
         if (g.inflow[v] > 0) g.inflowTotal += g.inflow[v];
@@ -158,7 +158,7 @@ void aiTransfer(Session& s) {
     // 14. All or nothing.
     if (g.outflowTotal > 0 && g.outflowTotal == g.inflowTotal) moveArmies(s);
 
-    // 15.
+    // 15. The work tables cleared.
     clearWorkTables(g);
 }
 

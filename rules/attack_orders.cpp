@@ -156,7 +156,7 @@ void showComputerAttack(Session& s) {
 
 void checkAttackOptions(Session& s) {
     GameState& g = s.g;
-    // 1.
+    // 1. Nothing possible until shown otherwise.
     g.attackPossible = 0;
     g.airborneChosen = 0;
 
@@ -179,14 +179,14 @@ void checkAttackOptions(Session& s) {
     // 4. The armies stand inside the player's own territory.
     if (offerAirborneAssault(s, "Your attack armies do not have direct opponents !"))
         g.airborneChosen = 1;
-    // 5.
+    // 5. The answer field cleared.
     g.yesNoAnswer = 0;
 }
 
 void askAttack(Session& s, int followUp) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
-    // 1.
+    // 1. No attack until one is chosen.
     g.attackChosen = 0;
     w.lblUeberschrift.left = kHeadingLeftMargin;
 

@@ -98,13 +98,13 @@ void showThrow(Session& s, const Battle& b) {
 // the defender wins ties.
 void fightThrow(Session& s, Battle& b) {
     GameState& g = s.g;
-    // 1.
+    // 1. The dice of both sides.
     const int attackerDice = std::min(g.attackArmies, 3);
     const int defenderDice = std::min<int>(g.defenderArmies, 3);
     throwDice(s, 1, attackerDice);
     throwDice(s, 2, defenderDice);
 
-    // 2.
+    // 2. The dice compared pair by pair; ties go to the defender.
     for (int k = 1; k <= std::min(attackerDice, defenderDice); ++k) {
         if (g.attackerDice[k] > g.defenderDice[k]) {
             --g.defenderArmies;
@@ -115,7 +115,7 @@ void fightThrow(Session& s, Battle& b) {
         }
     }
 
-    // 3.
+    // 3. The losses taken off both countries.
     b.attackerTotal = static_cast<int>(b.attackerTotal + b.attackerLoss);
     b.defenderTotal = static_cast<int>(b.defenderTotal + b.defenderLoss);
     g.armiesRef(g.attackFrom) = static_cast<int>(g.armiesOn(g.attackFrom) - b.attackerLoss);
@@ -123,11 +123,11 @@ void fightThrow(Session& s, Battle& b) {
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 
-    // 4. - 5.
+    // 4. - 5. The throw shown, unless Blitzkrieg is on, and the armies left.
     if (g.settings.blitzkrieg != 1) showThrow(s, b);
     s.w.spiel.lblEingabe.caption = attackCountsLine(g.attackArmies, g.defenderArmies);
 
-    // 6.
+    // 6. Ready for the next throw.
     b.attackerLoss = 0;
     b.defenderLoss = 0;
 }
@@ -141,12 +141,6 @@ int countriesOf(const GameState& g, int player) {
     for (int c = 1; c <= kCountries; ++c)
         if (g.countryOwner[c] == player) ++count;
     return count;
-}
-
-bool holdsAnyCard(const GameState& g, int player) {
-    for (int kind = 1; kind <= 4; ++kind)
-        if (g.cardsHeld[player][kind] > 0) return true;
-    return false;
 }
 
 // The rank a power gets when it drops out: the first of four goes to rank 4,
@@ -174,7 +168,7 @@ void fightBattle(Session& s) {
     b.defender = g.countryOwner[g.attackTo];
     b.defenderName = g.settings.name[b.defender];
 
-    // 2.
+    // 2. An airborne assault lands first.
     if (g.airborneAttack == 1) {
         g.airborneAttack = 0;
         showAirborneLanding(s);
@@ -191,7 +185,7 @@ void fightBattle(Session& s) {
     picture.top = kBattlePictureTop;
     picture.visible = true;
 
-    // 4.
+    // 4. The battle display.
     if (blitzkrieg) {
         showAttackBlink(s);
     } else {
@@ -206,7 +200,7 @@ void fightBattle(Session& s) {
         fightThrow(s, b);
     }
 
-    // 6.
+    // 6. The display goes after the last throw.
     w.lblEingabe.visible = false;
     if (!blitzkrieg) pauseWithEvents(s, 3);
     picture.visible = false;
@@ -255,12 +249,12 @@ void fightBattle(Session& s) {
         pauseWithEvents(s, 4);
     }
 
-    // 11.
+    // 11. The status panel as it was.
     restorePanelLayout(s);
     w.lblUeberschrift.visible = false;
     w.lblUeberschrift.foreColor = colour::black;
 
-    // 12.
+    // 12. The defender held: nothing is occupied.
     if (held) return;
 
     // 13. The conquer card of the turn, for its first conquest only.

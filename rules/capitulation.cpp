@@ -46,7 +46,7 @@ void capitulate(Session& s) {
     const int conqueror = g.currentPlayer;
     const bool computerConqueror = g.currentKind == kComputer;
 
-    // 1. - 2.
+    // 1. - 2. The sound, and no card armies carried over.
     if (g.settings.sound == 1) playSound(s, "05.WAV");
     g.cardArmies = 0;
 

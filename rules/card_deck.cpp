@@ -17,7 +17,7 @@ void layCardDeck(Session& s) {
     int j2 = s.random.oneTo(42);
     if (j2 == j1) j2 = j1 <= 21 ? j1 + 7 : j1 - 7;
 
-    // 3.
+    // 3. The deck laid with the two jokers in place.
     for (int pos = 1; pos <= kCards; ++pos) g.cardDeck[pos] = 0;
     g.cardDeck[j1] = kJoker;
     g.cardDeck[j2] = kJoker;

@@ -8,14 +8,14 @@
 
 namespace velkor {
 
-namespace {
-
 bool holdsAnyCard(const GameState& g, int player) {
     if (player < 1 || player > kPlayers) return false;
     for (int kind = 1; kind <= 4; ++kind)
         if (g.cardsHeld[player][kind] > 0) return true;
     return false;
 }
+
+namespace {
 
 // Marks the dialog as on screen for as long as it is; a game ended from a
 // pump meanwhile must not leave it marked for the next game.

@@ -49,7 +49,7 @@ void applyLevelRuleAtStart(Session& s) {
     }
     if (!inForce) set.level = kEasy;
 
-    // 3. - 4.
+    // 3. - 4. The level credited and shown.
     g.creditedLevel = set.level;
     showLevel(s, inForce ? 1 : 0, g.levelShown);
 }
@@ -57,7 +57,7 @@ void applyLevelRuleAtStart(Session& s) {
 void applyLevelRuleOnElimination(Session& s) {
     GameState& g = s.g;
 
-    // 1.
+    // 1. The level as it stands before the power went.
     g.levelShown = g.settings.level;
 
     // 2. One power out of four may go, as long as the line-up still holds:

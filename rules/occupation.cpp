@@ -51,7 +51,7 @@ int computerOccupationArmies(const GameState& g, bool airborne) {
 void occupyCountry(Session& s) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
-    // 1.
+    // 1. The heading.
     w.lblUeberschrift.caption = "Occupation of " + g.countryNames[g.attackTo];
     w.lblUeberschrift.visible = true;
 
@@ -68,7 +68,7 @@ void occupyCountry(Session& s) {
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 
-    // 4.
+    // 4. How many armies moved in.
     w.lblEingabe.caption = " with" + numberText(n) + (n == 1 ? " army ! " : " armies ! ");
     w.lblEingabe.visible = true;
     pauseWithEvents(s, 3);

@@ -23,6 +23,8 @@ void applyLevelRuleAtStart(Session& s);
 void applyLevelRuleOnElimination(Session& s);
 
 // Conquer cards.
+// Whether the player (1..4) holds a card of any kind; false for any other number.
+bool holdsAnyCard(const GameState& g, int player);
 void dealCard(Session& s);
 void checkExchange(Session& s);
 void exchangeCards(Session& s);

@@ -60,7 +60,7 @@ void runStartEditor(Session& s) {
     SpielModel& w = s.w.spiel;
 
     // Setup.
-    // 1.
+    // 1. Row 1 of the army table numbers the countries.
     for (int c = 1; c <= kCountries; ++c) g.armyTable[1][c] = static_cast<int>(c);
     int free = kCountries;
     // 2. A game saved while the editor ran: what was placed stays.
@@ -72,11 +72,11 @@ void runStartEditor(Session& s) {
             drawCountry(s, c);
         }
     }
-    // 3.
+    // 3. The heading.
     w.lblUeberschrift.caption = "Start Situation Editor";
     w.lblUeberschrift.left = kHeadingLeftMargin;
     w.lblUeberschrift.visible = true;
-    // 4.
+    // 4. The leaders' war flags as buttons.
     for (int k = 1; k <= kPlayers; ++k) {
         w.cmdFlg[k].caption = g.flagPicture[k];
         w.cmdFlg[k].accessibleName = "Place the countries of " + g.settings.name[k] +
@@ -84,7 +84,7 @@ void runStartEditor(Session& s) {
         w.cmdFlg[k].visible = true;
     }
     setFlagButtons(s, false);
-    // 5.
+    // 5. The status panel shows how many armies are still to place.
     w.LabelLaend.left = kEditorLabelLeft;
     w.LabelLaend.top = kEditorLaendTop;
     w.LabelLaend.visible = true;
@@ -96,7 +96,7 @@ void runStartEditor(Session& s) {
     // in slot order occupies one country first.
     bool opening = !openingOver(g, free);
     g.currentPlayer = opening ? kCountries - free + 1 : 1;
-    // 7.
+    // 7. The hint for the opening.
     bool hintShown = false;
     if (opening) {
         showLines(w.LabelLaend,
@@ -109,7 +109,7 @@ void runStartEditor(Session& s) {
         hintShown = true;
         setFlagButtons(s, true);
     }
-    // 8.
+    // 8. The first leader's turn.
     showTurnOf(s);
 
     // One pass for every free country.
@@ -131,11 +131,11 @@ void runStartEditor(Session& s) {
         w.lblEingabe.caption = "Please enter number !";
         while (!askNumber(s, 9999)) {
         }
-        // 6.
+        // 6. The armies go onto the country.
         g.armyTable[leader + 1][c] = static_cast<int>(g.armyTable[leader + 1][c] + g.enteredNumber);
         showArmies(s, c);
         --free;
-        // 7.
+        // 7. The opening ends when every leader holds a country.
         if (opening) {
             if (openingOver(g, free)) {
                 opening = false;
@@ -144,7 +144,7 @@ void runStartEditor(Session& s) {
                 showTurnOf(s);
             }
         }
-        // 8.
+        // 8. After the opening the flags choose the placing leader.
         if (!opening) {
             if (!hintShown) {
                 showLines(w.LabelLaend, "Click the war flags to change\r\nthe locating leader.",
@@ -156,7 +156,7 @@ void runStartEditor(Session& s) {
     }
 
     // End.
-    // 1.
+    // 1. The editor's prompts go.
     w.AmZug.visible = false;
     w.lblSpAmZug.visible = false;
     w.lblEingabe.visible = false;
@@ -164,13 +164,13 @@ void runStartEditor(Session& s) {
     for (int k = 1; k <= kPlayers; ++k) w.cmdFlg[k].visible = false;
     w.LabelLaend.visible = false;
     w.LabelKarten.visible = false;
-    // 2.
+    // 2. "Ready for combat... !"
     w.lblUeberschrift.caption = "Ready for combat... !";
     w.lblUeberschrift.left = kHeadingUsualLeft;
     if (g.settings.sound == 1) playSound(s, "06.WAV");
-    // 3.
+    // 3. A pause to read it.
     pauseWithEvents(s, 3);
-    // 4.
+    // 4. The status panel as it was.
     setFlagButtons(s, false);
     showLines(w.LabelLaend, "Countries", colour::black);
     w.LabelLaend.left = kLaendHome.left;

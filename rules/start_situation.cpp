@@ -25,11 +25,11 @@ void showStartSituation(Session& s) {
     SpielModel& w = s.w.spiel;
     const int powers = g.powers();
 
-    // 1.
+    // 1. The countries each power holds.
     int held[kPlayers + 1] = {0, 0, 0, 0, 0};
     for (int c = 1; c <= kCountries; ++c)
         if (g.countryOwner[c] >= 1 && g.countryOwner[c] <= kPlayers) ++held[g.countryOwner[c]];
-    // 2.
+    // 2. OK to go on.
     w.cmdWeiter.visible = true;
     // 3. Slots that do not play keep a greyed line and no flag.
     for (int k = 1; k <= kPlayers; ++k) {
@@ -37,10 +37,10 @@ void showStartSituation(Session& s) {
         w.lblSp[k].enabled = k <= powers;
         w.lblSp[k].visible = true;
     }
-    // 4.
+    // 4. The heading.
     w.lblUeberschrift.caption = "Start situation";
     w.lblUeberschrift.visible = true;
-    // 5.
+    // 5. Each power's flag and countries.
     for (int k = 1; k <= kPlayers; ++k) {
         w.LSp[k].caption = g.flagPicture[k];
         w.LSp[k].accessibleName = playerFlagDescription(g, k);

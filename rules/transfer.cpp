@@ -142,7 +142,7 @@ void transferArmies(Session& s) {
     while (!askNumber(s, g.armiesOn(source) - 1)) {
     }
 
-    // 6.
+    // 6. The prompts go.
     w.lblUeberschrift.visible = false;
     w.lblEingabe.visible = false;
     w.ZahlArmeen.visible = false;

@@ -65,7 +65,7 @@ void rollTurnSequence(Session& s) {
     SpielModel& w = s.w.spiel;
     const int powers = g.powers();
 
-    // 1.
+    // 1. The heading.
     w.lblUeberschrift.caption = "Turn sequence";
     w.lblUeberschrift.visible = true;
 
@@ -103,7 +103,7 @@ void rollTurnSequence(Session& s) {
             prefix + numberText(pips) + "  pips diced  by  " + g.settings.name[player];
     }
 
-    // 7. - 8.
+    // 7. - 8. Shown until OK, then cleared away.
     waitAndClose(s);
 }
 
@@ -111,7 +111,7 @@ void showStoredTurnSequence(Session& s) {
     GameState& g = s.g;
     SpielModel& w = s.w.spiel;
     for (int p = 1; p <= kPlayers; ++p) {
-        // 1.
+        // 1. Each position's flag and general.
         const int player = g.turnOrder[p];
         std::string name;
         if (player >= 1 && player <= kPlayers) {
@@ -119,10 +119,10 @@ void showStoredTurnSequence(Session& s) {
             w.LSp[p].accessibleName = playerFlagDescription(g, player);
             name = g.settings.name[player];
         }
-        // 2.
+        // 2. Its line.
         w.lblSp[p].caption = std::to_string(p) + " " + "   " + name;
     }
-    // 3.
+    // 3. Shown until OK, then cleared away.
     waitAndClose(s);
 }
 

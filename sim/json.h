@@ -1,13 +1,10 @@
-// A small JSON reader for the simulator's position files: objects, arrays,
-// whole numbers, strings, true/false/null. Errors throw JsonError with a
-// one-line message.
+// The simulator reads its position files with nlohmann::json; these helpers
+// turn what it finds into the simulator's one-line refusals (JsonError).
 #pragma once
 
-#include <map>
-#include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace velkor::sim {
 
@@ -15,20 +12,19 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct Json {
-    enum Kind { kNull, kBool, kNumber, kString, kArray, kObject } kind = kNull;
-    long long number = 0;
-    bool isInteger = true;
-    std::string text;
-    std::vector<Json> items;
-    std::map<std::string, Json> fields;
+using Json = nlohmann::json;
 
-    static Json parse(const std::string& source);
+// The whole text as one document. Refused: anything that is not JSON
+// (leading zeros included), a key twice in one object, nesting deeper than
+// 32 levels.
+Json parseJson(const std::string& text);
 
-    const Json& at(const std::string& key) const;
-    bool has(const std::string& key) const { return fields.count(key) != 0; }
-    // A whole number in lo..hi, or JsonError naming the field.
-    long long integer(const std::string& what, long long lo, long long hi) const;
-};
+// The field of an object, or JsonError naming it.
+const Json& field(const Json& object, const std::string& key);
+// A whole number in lo..hi, a text, or JsonError naming the value.
+long long wholeNumber(const Json& value, const std::string& what, long long lo, long long hi);
+std::string textOf(const Json& value, const std::string& what);
+// The whole number in lo..hi that an object's field holds.
+long long wholeField(const Json& object, const std::string& key, long long lo, long long hi);
 
 }  // namespace velkor::sim

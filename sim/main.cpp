@@ -201,13 +201,13 @@ int decide(const Args& args) {
     const std::string what = args.operands[0];
     if (what != "deploy" && what != "next" && what != "transfer")
         throw UsageError("decide takes deploy, next or transfer, not \"" + what + "\"");
-    const sim::Json position = sim::Json::parse(readInput(args.operands[1]));
+    const sim::Json position = sim::parseJson(readInput(args.operands[1]));
 
     // The data are read where they lie; deciding writes no file and needs
     // only the maps of its scenario, no picture or sound.
     Sim sim(openDataFolder(args));
     sim.platform.playFolder = false;
-    requireDataFiles(sim, static_cast<int>(position.at("scenario").integer("scenario", 1, 2)));
+    requireDataFiles(sim, static_cast<int>(sim::wholeField(position, "scenario", 1, 2)));
     sim::readPosition(sim.session, position);
     GameState& g = sim.g;
     if (what == "deploy") {
@@ -251,7 +251,7 @@ int battle(const Args& args) {
         for (int c = 1; c <= kCountries; ++c) {
             g.countryOwner[c] = static_cast<std::uint8_t>(c <= 21 ? 1 : 2);
             g.armyTable[2][c] = g.armyTable[3][c] = 0;
-            g.armyTable[g.countryOwner[c] + 1][c] = 1;
+            g.armiesRef(c) = 1;
         }
         g.countryOwner[33] = 2;
         g.armyTable[2][33] = 0;

@@ -40,42 +40,41 @@ void prepareBoard(Session& s) {
 void readPosition(Session& s, const Json& p) {
     GameState& g = s.g;
     Settings& set = g.settings;
-    set.scenario = static_cast<int>(p.at("scenario").integer("scenario", 1, 2));
-    set.level = static_cast<int>(p.at("level").integer("level", 1, 3));
-    set.airborne = static_cast<int>(p.at("airborne").integer("airborne", 0, 1));
-    set.blitzkrieg = static_cast<int>(p.at("blitzkrieg").integer("blitzkrieg", 0, 1));
-    const int powers = static_cast<int>(p.at("powers").integer("powers", 2, 4));
+    set.scenario = static_cast<int>(wholeField(p, "scenario", 1, 2));
+    set.level = static_cast<int>(wholeField(p, "level", 1, 3));
+    set.airborne = static_cast<int>(wholeField(p, "airborne", 0, 1));
+    set.blitzkrieg = static_cast<int>(wholeField(p, "blitzkrieg", 0, 1));
+    const int powers = static_cast<int>(wholeField(p, "powers", 2, 4));
     set.powersMinusOne = powers - 1;
     set.sound = 0;
     set.recorder = 0;
-    auto array = [&](const char* key, std::size_t size) -> const std::vector<Json>& {
-        const Json& a = p.at(key);
-        if (a.kind != Json::kArray || a.items.size() != size)
+    auto array = [&](const char* key, std::size_t size) -> const Json& {
+        const Json& a = field(p, key);
+        if (!a.is_array() || a.size() != size)
             throw JsonError(std::string(key) + " must be an array of " + std::to_string(size) +
                             " numbers");
-        return a.items;
+        return a;
     };
     const auto& kinds = array("kinds", 4);
     for (int k = 1; k <= 4; ++k)
-        set.kind[k] =
-            static_cast<int>(kinds[k - 1].integer("kinds[" + std::to_string(k - 1) + "]", 1, 2));
+        set.kind[k] = static_cast<int>(
+            wholeNumber(kinds[k - 1], "kinds[" + std::to_string(k - 1) + "]", 1, 2));
     g.configuredLevel = set.level;
     prepareBoard(s);
-    g.currentPlayer = static_cast<int>(p.at("current").integer("current", 1, powers));
+    g.currentPlayer = static_cast<int>(wholeField(p, "current", 1, powers));
     g.currentKind = set.kind[g.currentPlayer];
     const auto& owners = array("owner", 42);
     const auto& armies = array("armies", 42);
     for (int c = 1; c <= kCountries; ++c) {
         const std::string where = "country " + std::to_string(c);
         g.countryOwner[c] =
-            static_cast<std::uint8_t>(owners[c - 1].integer("owner of " + where, 1, powers));
+            static_cast<std::uint8_t>(wholeNumber(owners[c - 1], "owner of " + where, 1, powers));
         g.armyTable[1][c] = static_cast<int>(c);
-        g.armyTable[g.countryOwner[c] + 1][c] =
-            static_cast<std::int32_t>(armies[c - 1].integer("armies on " + where, 1, kInt32Max));
+        g.armiesRef(c) = static_cast<std::int32_t>(
+            wholeNumber(armies[c - 1], "armies on " + where, 1, kInt32Max));
     }
-    g.exchangeArmies =
-        static_cast<int>(p.at("exchangeArmies").integer("exchangeArmies", 0, kInt32Max));
-    g.newArmies = static_cast<std::int32_t>(p.at("newArmies").integer("newArmies", 0, kInt32Max));
+    g.exchangeArmies = static_cast<int>(wholeField(p, "exchangeArmies", 0, kInt32Max));
+    g.newArmies = static_cast<std::int32_t>(wholeField(p, "newArmies", 0, kInt32Max));
     // Any board a game can reach: its armies, with the new ones placed, fit
     // the board's 32-bit counts.
     long long total = g.newArmies;
@@ -85,7 +84,8 @@ void readPosition(Session& s, const Json& p) {
                         std::to_string(kInt32Max));
     const auto& left = array("airborneLeft", 4);
     for (int k = 1; k <= 4; ++k)
-        g.airborneLeft[k] = static_cast<std::uint8_t>(left[k - 1].integer("airborneLeft", 0, 3));
+        g.airborneLeft[k] =
+            static_cast<std::uint8_t>(wholeNumber(left[k - 1], "airborneLeft", 0, 3));
     bool holds = false;
     for (int c = 1; c <= kCountries; ++c) holds |= g.countryOwner[c] == g.currentPlayer;
     if (!holds) throw JsonError("the current player holds no country");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "opponent/opponent.h"
+
 namespace velkor {
 namespace {
 
@@ -52,7 +54,7 @@ TEST(ResetGameState, ClearsTheGameAndKeepsTheConfiguration) {
     g.exchangeCount = 3;
     g.clickedCountry = 5;
     g.airborneLeft[1] = 0;
-    g.threatTable[2][7] = 4;
+    g.threatTable[threatField::kThreat][7] = 4;
 
     resetGameState(g);
 
@@ -72,7 +74,7 @@ TEST(ResetGameState, ClearsTheGameAndKeepsTheConfiguration) {
     EXPECT_EQ(g.recordRow, 0);
     EXPECT_EQ(g.exchangeCount, 0);
     EXPECT_EQ(g.clickedCountry, 0);
-    EXPECT_EQ(g.threatTable[2][7], 0);
+    EXPECT_EQ(g.threatTable[threatField::kThreat][7], 0);
     for (int p = 1; p <= kPlayers; ++p) EXPECT_EQ(g.airborneLeft[p], 3);
 }
 

@@ -123,8 +123,8 @@ TEST_F(OpponentChoice, GripAndHumanBonusesByLevelAndAirborneSwitch) {
         rateContinents(g);
         rateOptions(g, 1);
         const int k = pairIndex(g, 38, 39);
-        EXPECT_EQ(g.attackOptions[8][k], 2);
-        EXPECT_EQ(g.attackOptions[1][k], c.score)
+        EXPECT_EQ(g.attackOptions[attackField::kGrip][k], 2);
+        EXPECT_EQ(g.attackOptions[attackField::kScore][k], c.score)
             << "level " << c.level << ", kind " << c.defenderKind << ", airborne " << c.airborne;
         g.attackOptions = {};
         g.ownerCounts = {};
@@ -160,7 +160,7 @@ TEST_F(OpponentChoice, MarginsAndThePassesOfEachMode) {
         setBoard(g, 3, {{38, 2, c.own}, {39, 1, c.defenders}});
         g.newArmies = 0;
         rateOptions(g, c.mode);
-        EXPECT_EQ(g.attackOptions[5][pairIndex(g, 38, 39)], c.margin) << what;
+        EXPECT_EQ(g.attackOptions[attackField::kMargin][pairIndex(g, 38, 39)], c.margin) << what;
         g.attackOptions = {};
         g.ownerCounts = {};
         chooseAttack(s, c.mode, test::placeQuietly);

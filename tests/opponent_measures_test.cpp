@@ -39,13 +39,13 @@ TEST(OpponentThreats, ForeignArmiesAroundMinusOwnWithHumansWeighingThreeTimesAbo
         setBorders(g, {{5, 6}, {6, 7}, {7, 8}, {7, 9}});
         setBoard(g, 3, {{5, 2, 4}, {6, 1, 2}, {7, 2, 4}, {8, 3, 3}, {9, 2, 6}});
         evaluateThreats(g);
-        EXPECT_EQ(g.threatTable[2][5], c.threat5) << "level " << c.level;
-        EXPECT_EQ(g.threatTable[2][7], c.threat7) << "level " << c.level;
-        EXPECT_EQ(g.threatTable[2][9], c.threat9) << "level " << c.level;
-        EXPECT_EQ(g.threatTable[1][7], 4);
+        EXPECT_EQ(g.threatTable[threatField::kThreat][5], c.threat5) << "level " << c.level;
+        EXPECT_EQ(g.threatTable[threatField::kThreat][7], c.threat7) << "level " << c.level;
+        EXPECT_EQ(g.threatTable[threatField::kThreat][9], c.threat9) << "level " << c.level;
+        EXPECT_EQ(g.threatTable[threatField::kOwnArmies][7], 4);
         // Foreign countries hold nothing in the table.
-        EXPECT_EQ(g.threatTable[1][6], 0);
-        EXPECT_EQ(g.threatTable[2][6], 0);
+        EXPECT_EQ(g.threatTable[threatField::kOwnArmies][6], 0);
+        EXPECT_EQ(g.threatTable[threatField::kThreat][6], 0);
     }
 }
 
@@ -92,7 +92,8 @@ TEST(OpponentGroups, TheMergingProcedureNotConnectednessDecides) {
         evaluateThreats(g);
         findGroups(g);
         for (auto [country, group] : c.groups)
-            EXPECT_EQ(g.threatTable[3][country], group) << c.name << ", country " << country;
+            EXPECT_EQ(g.threatTable[threatField::kGroup][country], group)
+                << c.name << ", country " << country;
         EXPECT_EQ(g.groupCount, c.groupCount) << c.name;
     }
 }
@@ -169,11 +170,11 @@ TEST(OpponentTargets, RateTargetNamesTheDefenderAndHisGripOnTheRange) {
         EXPECT_EQ(g.ownerCounts[1][1], c.heldOf9);
         EXPECT_EQ(g.ownerCounts[1][3], 1);
         EXPECT_EQ(g.ownerCounts[2][4], 1);
-        g.attackOptions[8][17] = 3;
+        g.attackOptions[attackField::kGrip][17] = 3;
         EXPECT_EQ(rateTarget(g, 5, 17), 5);
-        EXPECT_EQ(g.attackOptions[7][17], c.heldOf9 + 1);
-        EXPECT_EQ(g.attackOptions[9][17], c.kind);
-        EXPECT_EQ(g.attackOptions[8][17], c.grip) << c.heldOf9 << " of 9";
+        EXPECT_EQ(g.attackOptions[attackField::kDefenderCountries][17], c.heldOf9 + 1);
+        EXPECT_EQ(g.attackOptions[attackField::kDefenderKind][17], c.kind);
+        EXPECT_EQ(g.attackOptions[attackField::kGrip][17], c.grip) << c.heldOf9 << " of 9";
     }
 }
 
@@ -204,21 +205,21 @@ TEST(OpponentDefence, HeldRangesTripleTheirThreatsAndForeignGatewaysAskForCardAr
             g.armyTable[2][k] = 1;
         }
         g.continentValue = {0, 1, 5, 0, 0, 0, 0};
-        g.threatTable[2][10] = 2;
-        g.threatTable[2][12] = 1;
-        g.threatTable[2][5] = 4;
+        g.threatTable[threatField::kThreat][10] = 2;
+        g.threatTable[threatField::kThreat][12] = 1;
+        g.threatTable[threatField::kThreat][5] = 4;
         weighDefence(g, c.mode);
         for (auto [country, need] : c.need)
             EXPECT_EQ(g.defenceNeed[country], need)
                 << "scenario " << c.scenario << " mode " << c.mode << " country " << country;
-        EXPECT_EQ(g.threatTable[2][10], 6);
-        EXPECT_EQ(g.threatTable[2][5], 4);
+        EXPECT_EQ(g.threatTable[threatField::kThreat][10], 6);
+        EXPECT_EQ(g.threatTable[threatField::kThreat][5], 4);
     }
     // A second call adds to the first.
     GameState g = freshState();
     setBoard(g, 2, {});
     g.continentValue = {0, 0, 0, 0, 0, 0, 5};
-    g.threatTable[2][40] = 1;
+    g.threatTable[threatField::kThreat][40] = 1;
     weighDefence(g, 1);
     weighDefence(g, 1);
     EXPECT_EQ(g.defenceNeed[40], 3 + 9);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ui/data_folder.h"
+#include "ui/platform.h"
 
 namespace velkor {
 namespace {
@@ -118,5 +119,32 @@ TEST_F(PlayFolderFiles, ALinkedDataFileIsFoundAndADanglingLinkIsNot) {
     EXPECT_EQ(folder.find("10.gif"), "");
 }
 
+// The game lists its files by name patterns ("*.SVD") and finds its own
+// files in any letter case by their names; nothing but * and ? is special.
+TEST(FileNamePatterns, StarAndQuestionMarkInAnyLetterCaseAndNothingElse) {
+    struct Case {
+        const char *name, *pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"12130800.SVD", "*.SVD", true},
+        {"12130800.svd", "*.SVD", true},
+        {"12130800.SVE", "*.SVD", false},
+        {"AUTOSAVE.SVD", "*SAVE*", true},
+        {".hidden.SVD", "*.SVD", true},
+        {"VELKOR03.INI", "velkor03.ini", true},
+        {"VELKOR03.INI.tmp", "velkor03.ini", false},
+        {"08.gif", "0?.GIF", true},
+        {"108.gif", "0?.GIF", false},
+        {"a[1].SVD", "A[1].svd", true},
+        {"a1.SVD", "a[1].SVD", false},
+        {"back\\slash.SVD", "BACK\\slash.svd", true},
+        {"backslash.SVD", "back\\slash.SVD", false},
+        {"", "*", true},
+        {"x", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches) << c.name << " / " << c.pattern;
+}
 }  // namespace
 }  // namespace velkor

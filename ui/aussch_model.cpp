@@ -1,5 +1,7 @@
 #include "ui/aussch_model.h"
 
+#include "ui/fonts.h"
+
 namespace velkor {
 
 namespace {
@@ -51,7 +53,7 @@ void AusschModel::reset() {
     imgClock.accessibleName = "White flag of capitulation";
     lblTitle = makeLabel(840, 120, "", {"Times New Roman", 15.75, true}, colour::yellow);
     // Under the clock and the title, wide enough for the longest line.
-    lblDescription = makeLabel(240, 900, "", {"MS Sans Serif", 8.25, true}, colour::yellow);
+    lblDescription = makeLabel(240, 900, "", kSansBold, colour::yellow);
     cmdOK = makeButton(kWidth - kOkWidth - 360, 0, kOkWidth, kOkHeight, "OK", {});
     defaultButton = &cmdOK;
     cancelButton = nullptr;

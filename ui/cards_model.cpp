@@ -3,12 +3,11 @@
 #include <string>
 
 #include "core/session.h"
+#include "ui/fonts.h"
 
 namespace velkor {
 
 namespace {
-
-const Font kSansBold{"MS Sans Serif", 8.25, true};
 
 // The four cards stand side by side, each with its count below it.
 constexpr int kCardLeft[5] = {0, 180, 1035, 1890, 2745};

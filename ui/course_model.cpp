@@ -1,10 +1,10 @@
 #include "ui/course_model.h"
 
+#include "ui/fonts.h"
+
 namespace velkor {
 
 namespace {
-
-const Font kSansBold{"MS Sans Serif", 8.25, true};
 
 // The chart is drawn 760 by 560 pixels; at 15 twips a pixel it keeps its
 // own size at the usual density and grows with the screen's. The window

@@ -1,13 +1,8 @@
 #include "ui/dateimanag_model.h"
 
+#include "ui/fonts.h"
+
 namespace velkor {
-
-namespace {
-
-const Font kSans{"MS Sans Serif", 8.25, false};
-const Font kSansBold{"MS Sans Serif", 8.25, true};
-
-}  // namespace
 
 DateimanagModel::DateimanagModel() {
     id = WindowId::kDateimanag;

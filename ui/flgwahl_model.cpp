@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/fonts.h"
 #include "ui/konfig.h"
 
 namespace velkor {
@@ -31,7 +32,7 @@ void FlgWahlModel::reset() {
         cmdFlg[k].height = 495;
         cmdFlg[k].accessibleName = "War flag " + std::to_string(k);
     }
-    cmdStart = makeButton(780, 900, 1110, 375, "OK", {"MS Sans Serif", 8.25, true});
+    cmdStart = makeButton(780, 900, 1110, 375, "OK", kSansBold);
     flagSlot = 0;
     closeRequested = 0;
 }

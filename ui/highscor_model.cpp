@@ -3,12 +3,11 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "ui/fonts.h"
 
 namespace velkor {
 
 namespace {
-
-const Font kSansBold{"MS Sans Serif", 8.25, true};
 
 // Columns: where each begins, or for the right-aligned ones where it ends.
 constexpr int kPlaceRight = 330;

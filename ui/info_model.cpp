@@ -1,5 +1,7 @@
 #include "ui/info_model.h"
 
+#include "ui/fonts.h"
+
 namespace velkor {
 
 InfoModel::InfoModel() {
@@ -30,9 +32,9 @@ void InfoModel::reset() {
                                "the mouse or by the computer at one of three levels.\r\n"
                                "\r\n"
                                "The rules are in the help (menu \"?...\", \"Help\").",
-                               {"MS Sans Serif", 8.25, false}, colour::black);
+                               kSans, colour::black);
 
-    cmdOK = makeButton(3840, 2640, 1335, 375, "OK", {"MS Sans Serif", 8.25, false});
+    cmdOK = makeButton(3840, 2640, 1335, 375, "OK", kSans);
     defaultButton = &cmdOK;
     // A box without a close box would otherwise only go with OK; Escape
     // closes it as it closes the help window.

@@ -78,20 +78,20 @@ void showSettings(Session& s) {
     k.chkSound.value = set.sound == 1;
     k.chkBk.value = set.blitzkrieg == 1;
     k.chkLL.value = set.airborne == 1;
-    // 5.
+    // 5. The scenario.
     select(s, set.scenario == kWorld ? k.optScenWelt : k.optScenEur);
     // 6. An out-of-range value selects nothing.
     Control* powers[4] = {nullptr, &k.optM2, &k.optM3, &k.optM4};
     if (set.powersMinusOne >= 1 && set.powersMinusOne <= 3) select(s, *powers[set.powersMinusOne]);
-    // 7.
+    // 7. The level.
     Control* levels[4] = {nullptr, &k.optLevL, &k.optLevM, &k.optLevS};
     if (set.level >= kEasy && set.level <= kHard) select(s, *levels[set.level]);
-    // 8. - 9.
+    // 8. - 9. Each slot's kind and general.
     for (int slot = 1; slot <= kPlayers; ++slot) {
         select(s, set.kind[slot] == kHuman ? k.optSpM[slot] : k.optSpC[slot]);
         k.Sp[slot].caption = set.name[slot];
     }
-    // 10. - 11.
+    // 10. - 11. The start situation and the recorder.
     select(s, set.startSituation == 1 ? k.optAusgLgm : k.optAusgLga);
     k.chkAufzchg.value = set.recorder == 1;
 }
@@ -99,14 +99,14 @@ void showSettings(Session& s) {
 void openKonfig(Session& s) {
     GameState& g = s.g;
     KonfigModel& k = s.w.konfig;
-    // 1.
+    // 1. The war flags.
     loadFlagPictures(s);
     // 2. A loaded game keeps its scenario, powers and start situation.
     // A saved game that cannot be read (the player has been told) gives way
     // to a new game.
     if (g.startMode == 1 && !loadSavedGame(s)) g.startMode = 0;
     setSwitchesEnabled(k, g.startMode == 0);
-    // 3.
+    // 3. Every slot's flag and the settings shown.
     for (int slot = 1; slot <= kPlayers; ++slot) showFlag(s, slot);
     showSettings(s);
 }
@@ -225,19 +225,19 @@ void applyStandardValues(Session& s) {
     // 1. The defaults of a first start, set by a control of the dialog.
     g.settings = Settings{};
     for (int slot = 1; slot <= kPlayers; ++slot) g.settingForm.flag[slot] = kFormInteger;
-    // 2.
+    // 2. The main window as a first start shows it.
     w.Karte.caption = "01.gif";
     w.Karte.accessibleName = "Map of the World";
     w.mnuAufzchngAn.checked = true;
     w.mnuSound.checked = false;
     w.mnuBlitzkrieg.checked = false;
-    // 3.
+    // 3. The standard war flags.
     const char* const pictures[5] = {"", "08.gif", "14.gif", "16.gif", "21.gif"};
     for (int slot = 1; slot <= kPlayers; ++slot) {
         g.flagPicture[slot] = pictures[slot];
         showFlag(s, slot);
     }
-    // 4.
+    // 4. The standard switches, scenario, powers and slots.
     k.chkSound.value = k.chkBk.value = k.chkLL.value = 0;
     select(s, k.optScenWelt);
     select(s, k.optM4);

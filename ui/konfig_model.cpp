@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "ui/fonts.h"
 #include "ui/konfig.h"
 
 namespace velkor {
 
 namespace {
-
-const Font kSans{"MS Sans Serif", 8.25, false};
-const Font kSansBold{"MS Sans Serif", 8.25, true};
 
 Control frame(int left, int top, int width, int height, const std::string& caption) {
     Control c;

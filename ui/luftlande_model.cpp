@@ -1,6 +1,7 @@
 #include "ui/luftlande_model.h"
 
 #include "core/session.h"
+#include "ui/fonts.h"
 
 namespace velkor {
 
@@ -40,10 +41,10 @@ void LuftlandeModel::reset() {
 
     // Eight lines have to fit beside the picture, the longest of them about
     // seventy characters: the plain small dialog font keeps them inside.
-    lblText = makeLabel(1200, 240, "", {"MS Sans Serif", 8.25, false});
+    lblText = makeLabel(1200, 240, "", kSans);
 
     // "No airborne assault !" only fits its button in the plain font.
-    cmdOK = makeButton(2085, 2040, 1455, 375, "OK", {"MS Sans Serif", 8.25, false});
+    cmdOK = makeButton(2085, 2040, 1455, 375, "OK", kSans);
 
     cmdLLNein = cmdOK;
     cmdLLNein.caption = "No airborne assault !";

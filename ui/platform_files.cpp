@@ -1,5 +1,7 @@
 // The file operations shared by every platform: the play folder (the
 // working directory) and the data folder.
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -40,24 +42,11 @@ std::vector<std::string> listMatching(const std::string& pattern) {
 }  // namespace
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
-    // Iterative glob that backtracks to the last '*'.
-    std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            mark = n;
-        } else if (star != std::string::npos) {
-            p = star + 1;
-            n = ++mark;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+    // Only * and ? are wildcards: a backslash is a character like any
+    // other, and so is "[", which stands for itself as "[[]".
+    std::string glob;
+    for (char c : pattern) glob += c == '[' ? std::string("[[]") : std::string(1, c);
+    return ::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
 }
 
 std::string findFileIgnoringCase(const std::string& name) {

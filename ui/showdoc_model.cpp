@@ -1,5 +1,7 @@
 #include "ui/showdoc_model.h"
 
+#include "ui/fonts.h"
+
 namespace velkor {
 
 ShowDocModel::ShowDocModel() {
@@ -29,7 +31,7 @@ void ShowDocModel::reset() {
     Umrandg.backColor = colour::highlight;
     Umrandg.rounded = true;
 
-    lblInfo = makeLabel(360, 165, "", {"MS Sans Serif", 8.25, false}, colour::yellow);
+    lblInfo = makeLabel(360, 165, "", kSans, colour::yellow);
 
     txtDoc = Control{};
     txtDoc.kind = ControlKind::kTextBox;
@@ -39,13 +41,13 @@ void ShowDocModel::reset() {
     txtDoc.height = 5055;
     txtDoc.hasBackColor = true;
     txtDoc.backColor = colour::white;
-    txtDoc.font = {"MS Sans Serif", 8.25, false};
+    txtDoc.font = kSans;
     txtDoc.multiLine = true;
     txtDoc.readOnly = true;
     txtDoc.verticalScrollBar = true;
     txtDoc.accessibleName = "Help text";
 
-    cmdSchliessen = makeButton(4560, 6120, 1335, 375, "Close", {"MS Sans Serif", 8.25, false});
+    cmdSchliessen = makeButton(4560, 6120, 1335, 375, "Close", kSans);
     defaultButton = &cmdSchliessen;
     cancelButton = &cmdSchliessen;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/fonts.h"
+
 namespace velkor {
 
 const std::array<TwipPoint, 43> kWorldImagePos{{
@@ -28,8 +30,6 @@ const std::array<TwipPoint, 43> kEuropeImagePos{{
 
 namespace {
 
-const Font kSansBold{"MS Sans Serif", 8.25, true};
-const Font kSans{"MS Sans Serif", 8.25, false};
 const Font kHeading{"Times New Roman", 15.75, true};
 const Font kArmyFont{"Small Fonts", 6.75, false};
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "ui/fonts.h"
+
 namespace velkor {
 
 namespace {
-
-const Font kSansBold{"MS Sans Serif", 8.25, true};
 
 // Rows stand 480 twips apart; a flag sits a little above its text.
 constexpr int kRowPitch = 480;

@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
     for (int pass = 0; pass < passes; ++pass) {
         for (std::size_t f = 0; f < files.size(); ++f) {
             const std::string text = wholeFile(files[f]);
-            const sim::Json position = sim::Json::parse(text);
-            kinds[f] = position.at("decide").text;
+            const sim::Json position = sim::parseJson(text);
+            kinds[f] = sim::textOf(sim::field(position, "decide"), "decide");
             ScriptedPlatform platform;
             Session session(platform);
             platform.attach(session);
