@@ -151,7 +151,7 @@ SpielModel::SpielModel() {
         {"mnuHighscore", "&Highscore...", {&mnuZeigeHighscore, &mnuLoescheHighscore}},
         {"mnuAnzeigen",
          "&Situation/Conquer cards...",
-         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuZeigeVerlauf}},
+         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuZeigeVerlauf, &mnuAdvice}},
         {"mnuKonfig", "Sound/&Blitzkrieg...", {&mnuSound, &mnuBlitzkrieg}},
         {"mnuInfo", "&?...", {&mnuDocVelkor, &mnuInfoVelkor}},
     };
@@ -258,6 +258,8 @@ void SpielModel::reset() {
     mnuZeigeSpielstand = command("Show situation", true);
     mnuZeigeKarten = command("Show conquer cards", false);
     mnuZeigeVerlauf = command("Course of the game", true);
+    // Enabled while a person's prompt waits.
+    mnuAdvice = command("Advice", false, false, "Ctrl+H");
     mnuSound = command("Sound on", true);
     mnuBlitzkrieg = command("Blitzkrieg on", true);
     mnuDocVelkor = command("Help", true, false, "F1");
