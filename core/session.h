@@ -77,9 +77,9 @@ struct Session {
     // goes when the run ends (the simulator's own) will see no next start
     // to offer it, and is spared the write.
     bool keepUnfinishedGame = true;
-    // A human seat whose turns the computer's own code plays, while every
-    // other power still takes it for a person (the advisor's look-ahead).
-    PlayerId playedByComputer = 0;
+    // The human seats' turns are played by the computer's own code, while
+    // every power still takes them for persons (the advisor's look-ahead).
+    bool humansPlayedByComputer = false;
     PendingCommand pending = PendingCommand::kNone;
     // The input the game waits for while it waits for one (the advice reads
     // which prompt is open).

@@ -26,7 +26,7 @@ void setCurrentPlayer(Session& s, int position) {
     const bool out = (!g.rankName[3].empty() && name == g.rankName[3]) ||
                      (!g.rankName[4].empty() && name == g.rankName[4]);
     g.currentKind = out ? kOut : g.settings.kind[p];
-    if (p == s.playedByComputer && g.currentKind == kHuman) g.currentKind = kComputer;
+    if (s.humansPlayedByComputer && g.currentKind == kHuman) g.currentKind = kComputer;
 }
 
 void showTurnOf(Session& s) {

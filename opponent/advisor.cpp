@@ -270,7 +270,7 @@ double Advisor::playout(const GameState& start, const Candidate& cand, std::uint
     GameState& g = s.g;
     const int seat = g.currentPlayer;
     s.random.seed(seed);
-    s.playedByComputer = static_cast<PlayerId>(seat);
+    s.humansPlayedByComputer = true;
     look_->watch.seat = seat;
 
     // The cards still to come, in an order of the look-ahead's own: the

@@ -205,6 +205,14 @@ int decide(const Args& args) {
         // The advisor's move, put on the board as the computer's would be.
         AdvisorBudget budget;
         budget.playouts = static_cast<int>(args.number("advisor-playouts"));
+        // A position holds neither the turn order nor the deck: the powers
+        // move in slot order, and the deck is whole, in an order the
+        // advisor's look-ahead draws for itself.
+        for (int p = 1; p <= kPlayers; ++p)
+            g.turnOrder[p] = static_cast<std::uint8_t>(p <= g.powers() ? p : 0);
+        for (int c = 1; c <= kCards; ++c)
+            g.cardDeck[c] = static_cast<std::uint8_t>(c <= 42 ? (c - 1) / 14 + 1 : 4);
+        g.nextCard = 0;
         Advisor advisor(budget);
         resetAiChoice(sim.session);
         Advice a;
@@ -454,6 +462,8 @@ int play(const Args& args) {
             "{\"seed\": %u, \"winner\": %d, \"winnerKind\": \"%s\", \"rounds\": %d, \"battles\": "
             "%lld, \"roundCap\": %s}\n",
             gameSeed, winner, kind, rounds, referee.battles, referee.capped ? "true" : "false");
+        // A long run can be followed, and cut short, game by game.
+        std::fflush(stdout);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
