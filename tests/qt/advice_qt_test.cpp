@@ -72,7 +72,7 @@ TEST_F(QtAdvice, CtrlHShowsTheMoveAndMarksItsCountriesUntilThePlayerActs) {
     std::string sentence;
     std::string heard;
     std::set<int> markedWhileShown, expected;
-    bool enabledAtThePrompt = false, answered = false;
+    bool enabledAtThePrompt = false, answered = false, pressed = false;
     QPointer<QMessageBox> box;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -83,7 +83,10 @@ TEST_F(QtAdvice, CtrlHShowsTheMoveAndMarksItsCountriesUntilThePlayerActs) {
             enabledAtThePrompt = spiel.mnuAdvice.enabled;
             box = adviceBox();
             if (!box) {
-                QTest::keyClick(frame->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+                // Once: the advisor thinks a moment before the box shows.
+                if (!pressed)
+                    QTest::keyClick(frame->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+                pressed = true;
                 return;
             }
         }
