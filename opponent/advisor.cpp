@@ -264,6 +264,7 @@ Advisor::Advisor(AdvisorBudget budget) : budget_(budget), look_(std::make_unique
 Advisor::~Advisor() = default;
 
 double Advisor::playout(const GameState& start, const Candidate& cand, std::uint32_t seed) {
+    if (betweenPlayouts && playoutsPlayed_ > 0) betweenPlayouts();
     ++playoutsPlayed_;
     Session& s = look_->session;
     s.g = start;

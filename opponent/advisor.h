@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,9 @@ class Advisor {
 
     // Look-ahead games played since the advisor was made.
     long long playoutsPlayed() const { return playoutsPlayed_; }
+    // Called between look-ahead games, so that a window can handle its
+    // events while the advisor thinks; it must leave the game alone.
+    std::function<void()> betweenPlayouts;
 
   private:
     struct Candidate;

@@ -62,7 +62,9 @@ TEST_F(AdvisorDecides, TheSamePositionAndBudgetGiveTheSameMove) {
         // A second question to the same advisor, and a fresh advisor.
         EXPECT_TRUE(sameAdvice(a, adviseOn(kind, g, first))) << static_cast<int>(kind);
         EXPECT_TRUE(sameAdvice(a, adviseOn(kind, g, second))) << static_cast<int>(kind);
-        EXPECT_GT(first.playoutsPlayed(), 0) << static_cast<int>(kind);
+        // A decision with one candidate needs no look-ahead.
+        EXPECT_TRUE(a.candidates == 1 || first.playoutsPlayed() > 0) << static_cast<int>(kind);
+        EXPECT_GE(a.candidates, 1);
     }
     // The advice is taken on copies: the position is as it was.
     for (int c = 1; c <= kCountries; ++c) {

@@ -1,8 +1,6 @@
 #include "ui/advice_model.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "core/session.h"
 
@@ -160,24 +158,12 @@ void showAdvice(Session& s) {
     if (kind == AdvicePromptKind::kNone) return;
     AdvisorBudget budget;
     if (s.advicePlayouts > 0) budget.playouts = s.advicePlayouts;
-    // 1. The advisor thinks on a copy, on a thread of its own; the window
-    // stays alive meanwhile.
+    // 1. The advisor thinks on a copy of the game, in slices: between its
+    // look-ahead games the window handles its events, so it stays alive.
     const GameState position = s.g;
-    Advice advice;
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        Advisor advisor(budget);
-        advice = adviseOn(kind, position, advisor);
-        done = true;
-    });
-    struct Join {
-        std::thread& t;
-        ~Join() { t.join(); }
-    } join{worker};
-    while (!done) {
-        s.platform.processEvents();
-        if (!done) s.platform.waitForEvents(s.platform.now() + 0.05, WaitKind::kPause);
-    }
+    Advisor advisor(budget);
+    advisor.betweenPlayouts = [&s] { s.platform.processEvents(); };
+    const Advice advice = adviseOn(kind, position, advisor);
 
     // 2. The countries it names are marked, and the move is said.
     clearAdviceMarks(s);

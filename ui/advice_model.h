@@ -43,8 +43,8 @@ Advice adviseOn(AdvicePromptKind kind, const GameState& g, Advisor& advisor);
 std::string adviceSentence(const GameState& g, const Advice& a);
 std::vector<int> adviceCountries(const GameState& g, const Advice& a);
 
-// The menu command. The advisor thinks on a worker thread, on a copy of the
-// game, while the window goes on handling its events.
+// The menu command. The advisor thinks on a copy of the game, and the
+// window handles its events between its look-ahead games.
 void showAdvice(Session& s);
 // The marks of the last advice come off the map.
 void clearAdviceMarks(Session& s);

@@ -151,7 +151,7 @@ SpielModel::SpielModel() {
         {"mnuHighscore", "&Highscore...", {&mnuZeigeHighscore, &mnuLoescheHighscore}},
         {"mnuAnzeigen",
          "&Situation/Conquer cards...",
-         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuZeigeVerlauf, &mnuAdvice}},
+         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuAdvice, &mnuZeigeVerlauf}},
         {"mnuKonfig", "Sound/&Blitzkrieg...", {&mnuSound, &mnuBlitzkrieg}},
         {"mnuInfo", "&?...", {&mnuDocVelkor, &mnuInfoVelkor}},
     };
