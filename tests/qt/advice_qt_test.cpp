@@ -29,6 +29,8 @@ class QtAdvice : public test::QtGameTest {
         spiel.reset();
         spiel.Karte.caption = "01.gif";
         dealBoard(kWorld);
+        // The borders, so that Peru's five armies can attack.
+        EXPECT_TRUE(loadMapData(g));
         disableOtherScenarioImages(q.session);
         g.settings.kind = {0, kHuman, kComputer, kComputer, kComputer};
         g.settings.level = kHard;
@@ -75,8 +77,16 @@ TEST_F(QtAdvice, CtrlHShowsTheMoveAndMarksItsCountriesUntilThePlayerActs) {
     bool enabledAtThePrompt = false, answered = false, pressed = false;
     QPointer<QMessageBox> box;
     QTimer user;
+    int ticks = 0;
     QObject::connect(&user, &QTimer::timeout, [&] {
         if (answered) return;
+        if (++ticks > 3000 && !box) {
+            // A minute without the box: the test fails rather than hangs.
+            answered = true;
+            g.yesNoAnswer = 2;
+            g.okPressed = 1;
+            return;
+        }
         if (!box && sentence.empty()) {
             // The question waits: the player asks for advice.
             if (!spiel.cmdNein.visible) return;
