@@ -31,6 +31,7 @@ enum class PendingCommand {
     kZeigeSpielstand,
     kZeigeKarten,
     kZeigeVerlauf,
+    kAdvice,
     kSound,
     kBlitzkrieg,
     kDocVelkor,
@@ -76,7 +77,15 @@ struct Session {
     // goes when the run ends (the simulator's own) will see no next start
     // to offer it, and is spared the write.
     bool keepUnfinishedGame = true;
+    // The human seats' turns are played by the computer's own code, while
+    // every power still takes them for persons (the advisor's look-ahead).
+    bool humansPlayedByComputer = false;
     PendingCommand pending = PendingCommand::kNone;
+    // The input the game waits for while it waits for one (the advice reads
+    // which prompt is open).
+    std::optional<WaitKind> waitingFor;
+    // Look-ahead games per piece of advice; 0 keeps the advisor's default.
+    int advicePlayouts = 0;
     // Nesting depth of menu actions run from the pump; a command chosen while
     // another one runs waits for it.
     int commandDepth = 0;

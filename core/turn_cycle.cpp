@@ -26,6 +26,7 @@ void setCurrentPlayer(Session& s, int position) {
     const bool out = (!g.rankName[3].empty() && name == g.rankName[3]) ||
                      (!g.rankName[4].empty() && name == g.rankName[4]);
     g.currentKind = out ? kOut : g.settings.kind[p];
+    if (s.humansPlayedByComputer && g.currentKind == kHuman) g.currentKind = kComputer;
 }
 
 void showTurnOf(Session& s) {
@@ -88,6 +89,8 @@ void decideWatched(Session& s, ComputerDecision what, Decide decide) {
     if (s.observer) s.observer->computerDecided(s, what);
 }
 
+}  // namespace
+
 void computerAttackPhase(Session& s) {
     GameState& g = s.g;
     if (g.aiAttacks != 1) return;
@@ -121,8 +124,6 @@ void computerAttackPhase(Session& s) {
     if (g.transferPossible == 1)
         decideWatched(s, ComputerDecision::kTransfer, [&] { aiTransfer(s); });
 }
-
-}  // namespace
 
 void playTurn(Session& s, int position) {
     GameState& g = s.g;

@@ -13,6 +13,9 @@ void runMain(Session& s);
 // The rounds of the game until one power holds every country.
 void runTurnCycle(Session& s);
 void playTurn(Session& s, int position);
+// A computer's attacks from the one it has chosen (aiAttacks and the attack
+// fields), battle after battle, and its transfer.
+void computerAttackPhase(Session& s);
 
 void setCurrentPlayer(Session& s, int position);
 void showTurnOf(Session& s);

@@ -23,6 +23,7 @@
 #include "core/session.h"
 #include "files/files.h"
 #include "files/replace_file.h"
+#include "opponent/advisor.h"
 #include "opponent/opponent.h"
 #include "rules/rules.h"
 #include "sim/json.h"
@@ -210,7 +211,43 @@ int decide(const Args& args) {
     requireDataFiles(sim, static_cast<int>(sim::wholeField(position, "scenario", 1, 2)));
     sim::readPosition(sim.session, position);
     GameState& g = sim.g;
-    if (what == "deploy") {
+    const std::string policy = args.text("policy").value_or("computer");
+    if (policy != "computer" && policy != "advisor")
+        throw UsageError("--policy takes computer or advisor, not \"" + policy + "\"");
+    if (policy == "advisor") {
+        // The advisor's move, put on the board as the computer's would be.
+        AdvisorBudget budget;
+        budget.playouts = static_cast<int>(args.number("advisor-playouts"));
+        // A position holds neither the turn order nor the deck: the powers
+        // move in slot order, and the deck is whole, in an order the
+        // advisor's look-ahead draws for itself.
+        for (int p = 1; p <= kPlayers; ++p)
+            g.turnOrder[p] = static_cast<std::uint8_t>(p <= g.powers() ? p : 0);
+        for (int c = 1; c <= kCards; ++c)
+            g.cardDeck[c] = static_cast<std::uint8_t>(c <= 42 ? (c - 1) / 14 + 1 : 4);
+        g.nextCard = 0;
+        Advisor advisor(budget);
+        resetAiChoice(sim.session);
+        Advice a;
+        if (what == "deploy") {
+            a = advisor.deployment(g, g.newArmies);
+            for (const Placement& p : a.placements) g.armiesRef(p.country) += p.armies;
+            g.newArmies = 0;
+        } else if (what == "next") {
+            a = advisor.nextAttack(g);
+        } else {
+            a = advisor.transfer(g);
+            for (const ArmyMove& m : a.moves) {
+                g.armiesRef(m.from) -= m.armies;
+                g.armiesRef(m.to) += m.armies;
+            }
+        }
+        g.aiAttacks = a.attack.chosen ? 1 : 0;
+        g.aiAirborne = a.attack.airborne ? 1 : 0;
+        g.attackFrom = a.attack.from;
+        g.attackTo = a.attack.to;
+        g.attackArmies = a.attack.armies;
+    } else if (what == "deploy") {
         planDeployment(sim.session);
     } else if (what == "next") {
         resetAiChoice(sim.session);
@@ -351,8 +388,10 @@ int play(const Args& args) {
     }
     const int recorder = static_cast<int>(args.number("recorder"));
     const std::string policy = args.text("human-policy").value_or("plain");
-    if (policy != "plain" && policy != "computer")
-        throw UsageError("--human-policy takes plain or computer, not \"" + policy + "\"");
+    if (policy != "plain" && policy != "computer" && policy != "advisor")
+        throw UsageError("--human-policy takes plain, computer or advisor, not \"" + policy + "\"");
+    AdvisorBudget budget;
+    budget.playouts = static_cast<int>(args.number("advisor-playouts"));
 
     const auto data = openDataFolder(args);
     requireDataFiles(data);
@@ -362,6 +401,7 @@ int play(const Args& args) {
     int capped = 0;
     Table<int, kPlayers> winsBySlot{};
     int humanWins = 0, computerWins = 0;
+    long long playouts = 0;
     for (int i = 0; i < games; ++i) {
         const std::uint32_t gameSeed = seed + static_cast<std::uint32_t>(i);
         Sim sim(data);
@@ -390,7 +430,13 @@ int play(const Args& args) {
         int status = 0;
         // The computer's own decisions at the mouse take the human seats over.
         std::optional<ComputerGeneral> general;
-        if (policy == "computer") general.emplace(sim.session, sim.platform);
+        std::optional<Advisor> advisor;
+        if (policy != "plain") general.emplace(sim.session, sim.platform);
+        if (policy == "advisor") {
+            budget.seed = gameSeed;
+            advisor.emplace(budget);
+            general->advisor = &*advisor;
+        }
         try {
             status = runProgram(sim.session);
         } catch (const ScriptExhausted& e) {
@@ -398,11 +444,12 @@ int play(const Args& args) {
                          gameSeed, e.what());
             return 1;
         }
+        if (advisor) playouts += advisor->playoutsPlayed();
         if (general && (general->refusals > 0 || general->transfersLeftUndone > 0)) {
             std::fprintf(stderr,
-                         "velkor-sim: the computer policy could not carry out its decisions in "
+                         "velkor-sim: the %s policy could not carry out its decisions in "
                          "game seed %u (%d refused, %d armies left untransferred)\n",
-                         gameSeed, general->refusals, general->transfersLeftUndone);
+                         policy.c_str(), gameSeed, general->refusals, general->transfersLeftUndone);
             return 1;
         }
         if (!referee.fault.empty()) {
@@ -428,15 +475,23 @@ int play(const Args& args) {
             "{\"seed\": %u, \"winner\": %d, \"winnerKind\": \"%s\", \"rounds\": %d, \"battles\": "
             "%lld, \"roundCap\": %s}\n",
             gameSeed, winner, kind, rounds, referee.battles, referee.capped ? "true" : "false");
+        // A long run can be followed, and cut short, game by game.
+        std::fflush(stdout);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "{\"games\": %d, \"gamesPerSecond\": %.2f, \"meanRounds\": %.2f, \"roundCapShare\": %.4f, "
-        "\"winsBySlot\": %s, \"winsByKind\": {\"human\": %d, \"computer\": %d}}\n",
+        "\"winsBySlot\": %s, \"winsByKind\": {\"human\": %d, \"computer\": %d}%s}\n",
         games, seconds > 0 ? games / seconds : 0.0, static_cast<double>(totalRounds) / games,
         static_cast<double>(capped) / games, list(winsBySlot, 1, kPlayers).c_str(), humanWins,
-        computerWins);
+        computerWins,
+        policy == "advisor"
+            ? (", \"advisorPlayouts\": " + std::to_string(playouts) +
+               ", \"advisorPlayoutsPerSecond\": " +
+               std::to_string(seconds > 0 ? static_cast<long long>(playouts / seconds) : 0))
+                  .c_str()
+            : "");
     return 0;
 }
 

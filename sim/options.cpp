@@ -1,5 +1,7 @@
 #include "sim/options.h"
 
+#include "opponent/advisor.h"
+
 namespace velkor::sim {
 
 namespace {
@@ -19,15 +21,34 @@ OptionRule dataOption() {
             false};
 }
 
+OptionRule advisorPlayoutsOption() {
+    static const std::string help = "the advisor's look-ahead games per decision (default " +
+                                    std::to_string(velkor::AdvisorBudget::kWindowPlayouts) +
+                                    ", the window's)";
+    return {"advisor-playouts",
+            "N",
+            help.c_str(),
+            true,
+            1,
+            1000000,
+            velkor::AdvisorBudget::kWindowPlayouts};
+}
+
 }  // namespace
 
 const std::vector<CommandRule>& commands() {
     static const std::vector<CommandRule> all{
         {"decide",
          "deploy|next|transfer POSITION.json",
-         "the computer's decision on one position (a JSON file of at most 1 MB)",
+         "the computer's decision on one position (a JSON file of at most 1 MB), or the "
+         "advisor's",
          2,
-         {dataOption()}},
+         {dataOption(),
+          {"policy", "computer|advisor",
+           "who decides: the computer opponent (default), or the advisor, which looks ahead "
+           "with the game's own rules for the power whose turn it is",
+           false, 0, 0, std::nullopt, false},
+          advisorPlayoutsOption()}},
         {"battle",
          "",
          "many battles of one size, fought with the game's dice",
@@ -65,11 +86,12 @@ const std::vector<CommandRule>& commands() {
            "(see --work); games that start in the same minute of the game's clock share one "
            "record name",
            true, 0, 1, 0},
-          {"human-policy", "plain|computer",
-           "how the scripted general plays the human seats: plain (default), or with the "
-           "computer opponent's own decisions at the hard level, through the clicks a person "
-           "gives",
-           false, 0, 0, std::nullopt, false}}},
+          {"human-policy", "plain|computer|advisor",
+           "how the scripted general plays the human seats: plain (default), with the "
+           "computer opponent's own decisions at the hard level, or with the advisor's "
+           "(which looks ahead with the game's own rules), through the clicks a person gives",
+           false, 0, 0, std::nullopt, false},
+          advisorPlayoutsOption()}},
         {"record",
          "FILE",
          "a game record (its header or snapshot file) as JSON: the header and each "

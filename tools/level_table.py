@@ -3,12 +3,20 @@
 
     python3 tools/level_table.py [--sim build/velkor-sim] [--games 1000]
                                  [--airborne 1] [--seed 1] [--policy computer]
+    python3 tools/level_table.py --advisor [--games 200] [--advisor-playouts N]
+                                 [--cache FILE]
 
 Plays every cell (scenario x computers x level) with `velkor-sim play`, one
 game after another in one process at a time, and prints a Markdown table of
 the human seat's wins with 95 % Wilson intervals. Every cell uses the same
 seeds, so the cells differ only in what the line-up and the level change.
 Progress goes to stderr; the table to stdout.
+
+With --advisor it plays three computers in both scenarios at easy and hard,
+with airborne assaults on and off, once with the computer policy and once
+with the advisor, and prints both side by side. --cache keeps every finished
+cell's summary (one JSON line each) so that an interrupted run goes on where
+it stopped.
 """
 
 import argparse
@@ -34,23 +42,38 @@ def wilson(wins, games, z=1.96):
     return max(0.0, (centre - spread) / scale), min(1.0, (centre + spread) / scale)
 
 
-def play(args, scenario, computers, level):
+def play(args, scenario, computers, level, airborne=None, policy=None):
+    airborne = args.airborne if airborne is None else airborne
+    policy = args.policy if policy is None else policy
     command = [
         str(args.sim), "play",
         "--games", str(args.games),
         "--scenario", str(scenario),
         "--powers", str(computers + 1),
         "--level", str(level),
-        "--airborne", str(args.airborne),
+        "--airborne", str(airborne),
         "--humans", "1",
-        "--human-policy", args.policy,
+        "--human-policy", policy,
         "--seed", str(args.seed),
         "--data", str(args.data),
     ]
+    if policy == "advisor":
+        command += ["--advisor-playouts", str(args.advisor_playouts)]
+    key = " ".join(command[1:])
+    cache = {}
+    if args.cache and args.cache.exists():
+        for line in args.cache.read_text().splitlines():
+            entry = json.loads(line)
+            cache[entry["command"]] = entry["summary"]
+    if key in cache:
+        return cache[key]
     out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
     summary = json.loads(out.strip().splitlines()[-1])
     if summary.get("games") != args.games:
         sys.exit(f"level_table: unexpected summary from {' '.join(command)}: {summary}")
+    if args.cache:
+        with args.cache.open("a") as f:
+            f.write(json.dumps({"command": key, "summary": summary}) + "\n")
     return summary
 
 
@@ -67,8 +90,16 @@ def main():
     parser.add_argument("--games", type=int, default=1000)
     parser.add_argument("--airborne", type=int, choices=(0, 1), default=1)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--policy", choices=("plain", "computer"), default="computer")
+    parser.add_argument("--policy", choices=("plain", "computer", "advisor"),
+                        default="computer")
+    parser.add_argument("--advisor", action="store_true",
+                        help="the computer policy and the advisor side by side")
+    parser.add_argument("--advisor-playouts", type=int, default=240)
+    parser.add_argument("--cache", type=Path)
     args = parser.parse_args()
+    if args.advisor:
+        advisor_table(args)
+        return
 
     rows = []
     for scenario in SCENARIOS:
@@ -90,6 +121,33 @@ def main():
     print("|---|---|---|---|---|---|")
     for scenario, computers, cells, capped in rows:
         print(f"| {scenario} | {computers} | {' | '.join(cells)} | {' / '.join(capped)} |")
+
+
+def advisor_table(args):
+    rows = []
+    for airborne in (1, 0):
+        for scenario in SCENARIOS:
+            for level in (1, 3):
+                cells = []
+                for policy in ("computer", "advisor"):
+                    summary = play(args, scenario, 3, level, airborne, policy)
+                    print(f"{SCENARIOS[scenario]}, airborne {airborne}, {LEVELS[level]}, "
+                          f"{policy}: {json.dumps(summary)}", file=sys.stderr, flush=True)
+                    cells.append(summary)
+                rows.append((SCENARIOS[scenario], airborne, LEVELS[level], cells))
+
+    print(f"Human seat's wins against three computers (computer policy and advisor with "
+          f"{args.advisor_playouts} look-ahead games per decision, {args.games} games per "
+          f"cell, seeds {args.seed}..{args.seed + args.games - 1}); 95 % Wilson interval in "
+          "brackets:")
+    print()
+    print("| Scenario | Airborne | Level | computer policy | advisor | advisor / computer |")
+    print("|---|---|---|---|---|---|")
+    for scenario, airborne, level, (computer, advisor) in rows:
+        a, c = advisor["winsByKind"]["human"], computer["winsByKind"]["human"]
+        ratio = f"{a / c:.2f}" if c else "–"
+        print(f"| {scenario} | {'on' if airborne else 'off'} | {level} | {cell_text(computer)} | "
+              f"{cell_text(advisor)} | {ratio} |")
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@ PendingCommand commandFor(const SpielModel& w, const MenuCommand& m) {
         {&w.mnuZeigeSpielstand, PendingCommand::kZeigeSpielstand},
         {&w.mnuZeigeKarten, PendingCommand::kZeigeKarten},
         {&w.mnuZeigeVerlauf, PendingCommand::kZeigeVerlauf},
+        {&w.mnuAdvice, PendingCommand::kAdvice},
         {&w.mnuSound, PendingCommand::kSound},
         {&w.mnuBlitzkrieg, PendingCommand::kBlitzkrieg},
         {&w.mnuDocVelkor, PendingCommand::kDocVelkor},

@@ -7,6 +7,7 @@
 #include "files/file_manager.h"
 #include "files/files.h"
 #include "rules/rules.h"
+#include "ui/advice_model.h"
 #include "ui/help_windows.h"
 #include "ui/spiel_window.h"
 
@@ -98,6 +99,9 @@ void runMenuCommand(Session& s, PendingCommand command) {
             return;
         case PendingCommand::kZeigeVerlauf:
             showCourseOfGame(s);
+            return;
+        case PendingCommand::kAdvice:
+            showAdvice(s);
             return;
         case PendingCommand::kZeigeHighscore:
             showHallOfFame(s);

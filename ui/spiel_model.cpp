@@ -157,7 +157,7 @@ SpielModel::SpielModel() {
         {"mnuHighscore", "&Highscore...", {&mnuZeigeHighscore, &mnuLoescheHighscore}},
         {"mnuAnzeigen",
          "&Situation/Conquer cards...",
-         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuZeigeVerlauf}},
+         {&mnuZeigeSpielstand, &mnuZeigeKarten, &mnuAdvice, &mnuZeigeVerlauf}},
         {"mnuKonfig", "Sound/&Blitzkrieg...", {&mnuSound, &mnuBlitzkrieg}},
         {"mnuInfo", "&?...", {&mnuDocVelkor, &mnuInfoVelkor}},
     };
@@ -270,6 +270,8 @@ void SpielModel::reset() {
     mnuZeigeSpielstand = command("Show situation", true);
     mnuZeigeKarten = command("Show conquer cards", false);
     mnuZeigeVerlauf = command("Course of the game", true);
+    // Enabled while a person's prompt waits.
+    mnuAdvice = command("Advice", false, false, "Ctrl+H");
     mnuSound = command("Sound on", true);
     mnuBlitzkrieg = command("Blitzkrieg on", true);
     mnuDocVelkor = command("Help", true, false, "F1");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "ui/window_model.h"
 
@@ -48,9 +49,12 @@ struct SpielModel : WindowModel {
         mnuProgrammEnde;
     MenuCommand mnuAufzchngAn, mnuAufzchngZeigen, mnuAufzchngLoeschen;
     MenuCommand mnuZeigeHighscore, mnuLoescheHighscore;
-    MenuCommand mnuZeigeSpielstand, mnuZeigeKarten, mnuZeigeVerlauf;
+    MenuCommand mnuZeigeSpielstand, mnuZeigeKarten, mnuZeigeVerlauf, mnuAdvice;
     MenuCommand mnuSound, mnuBlitzkrieg;
     MenuCommand mnuDocVelkor, mnuInfoVelkor;
+
+    // The country images the last advice marked (img indexes).
+    std::vector<int> adviceMarks;
 
     // Puts every control and menu command back as the window is designed.
     void reset();

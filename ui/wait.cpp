@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/session.h"
+#include "ui/advice_model.h"
 #include "ui/menu_commands.h"
 
 namespace velkor {
@@ -35,9 +36,14 @@ bool waitUntil(Session& s, WaitKind kind, Arrived arrived) {
     // Sleeping in the event loop handles events too, so it counts as part of
     // the next pump: a click is forgotten before it, never after.
     if (kind == WaitKind::kClick) s.g.clickedCountry = 0;
+    AdvicePrompt prompt(s, kind);
     for (;;) {
         pumpEvents(s);
-        if (arrived()) return true;
+        if (arrived()) {
+            // The player has acted on the prompt: the advice for it is done.
+            clearAdviceMarks(s);
+            return true;
+        }
         if (s.platform.now() - noted >= kWaitLimitSeconds) return false;
         if (kind == WaitKind::kClick) s.g.clickedCountry = 0;
         s.platform.waitForEvents(deadline, kind);

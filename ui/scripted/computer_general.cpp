@@ -29,136 +29,39 @@ void forNeighbours(const GameState& g, int c, F f) {
     }
 }
 
-using Armies = std::array<int, kCountries + 1>;
-
-Armies armiesOf(const GameState& g) {
-    Armies a{};
-    for (int c = 1; c <= kCountries; ++c) a[c] = g.armiesOn(c);
-    return a;
-}
-
-// The copy only needs the placement on its board, not on a screen.
-void placeQuietly(Session& s) {
-    GameState& g = s.g;
-    for (int c = 1; c <= kCountries; ++c)
-        if (g.deploymentPlan[c] > 0 && g.countryOwner[c] == g.currentPlayer)
-            g.armiesRef(c) += g.deploymentPlan[c];
-    g.deploymentPlan.fill(0);
-}
-
-// The armies from `now` to `target` as transfers between neighbouring own
-// countries. A transfer from a to b is accepted when b's neighbour list holds
-// a, which the map files do not always give both ways, so the armies go
-// along the shortest path of such steps from a country with too many to one
-// with too few, hop by hop; every hop leaves at least one army behind. What
-// no path can reach is left as it is; `undone` counts those armies.
-std::deque<ComputerGeneral::Move> routeTransfers(const GameState& g, Armies now,
-                                                 const Armies& target, int& undone) {
-    const int me = g.currentPlayer;
-    std::deque<ComputerGeneral::Move> moves;
-    for (;;) {
-        // 1. Breadth first from every country with armies to spare.
-        std::array<int, kCountries + 1> from{};  // the step before; -1 at a start
-        std::vector<int> queue;
-        for (int c = 1; c <= kCountries; ++c)
-            if (g.countryOwner[c] == me && now[c] > target[c]) {
-                from[c] = -1;
-                queue.push_back(c);
-            }
-        if (queue.empty()) break;
-        int reached = 0;
-        for (std::size_t i = 0; i < queue.size() && !reached; ++i) {
-            const int u = queue[i];
-            bool bordersOwn = false;
-            forNeighbours(g, u, [&](int n) { bordersOwn |= g.countryOwner[n] == me; });
-            if (!bordersOwn) continue;
-            for (int v = 1; v <= kCountries && !reached; ++v) {
-                if (from[v] != 0 || g.countryOwner[v] != me || !isNeighbour(g, v, u)) continue;
-                from[v] = u;
-                queue.push_back(v);
-                if (now[v] < target[v]) reached = v;
-            }
-        }
-        if (!reached) {
-            for (int c = 1; c <= kCountries; ++c)
-                if (g.countryOwner[c] == me && now[c] < target[c]) undone += target[c] - now[c];
-            break;
-        }
-        // 2. As many as the start can spare and the end still needs.
-        std::vector<int> path{reached};
-        while (from[path.back()] > 0) path.push_back(from[path.back()]);
-        const int start = path.back();
-        const int n = std::min(now[start] - target[start], target[reached] - now[reached]);
-        for (std::size_t k = path.size() - 1; k > 0; --k) {
-            moves.push_back({path[k], path[k - 1], n});
-            now[path[k]] -= n;
-            now[path[k - 1]] += n;
-        }
-    }
-    return moves;
-}
-
 }  // namespace
 
 ComputerGeneral::ComputerGeneral(Session& s, ScriptedPlatform& p) : s_(s), p_(p) {
-    shadowPlatform_.attach(shadow_);
-    shadowPlatform_.keepLog = false;
     p_.whenIdle = [this](WaitKind kind) { act(kind); };
     p_.answerQuestion = [this](const std::string&) -> std::optional<MsgResult> {
         return wantsAnotherGame ? MsgResult::kYes : MsgResult::kNo;
     };
 }
 
-// ---- the decisions, on the copy ----
-
-GameState& ComputerGeneral::shadow() {
-    GameState& c = shadow_.g;
-    c = s_.g;
-    const int me = c.currentPlayer;
-    c.settings.kind[me] = kComputer;
-    c.currentKind = kComputer;
-    c.settings.level = level;
-    // The copy's moves are never shown.
-    c.settings.blitzkrieg = 1;
-    c.settings.sound = 0;
-    return c;
-}
-
-ComputerGeneral::Attack ComputerGeneral::attackOf(const GameState& c) const {
-    Attack a;
-    a.chosen = c.aiAttacks == 1 && c.attackFrom >= 1 && c.attackTo >= 1;
-    a.airborne = a.chosen && c.aiAirborne == 1;
-    a.from = a.chosen ? c.attackFrom : 0;
-    a.to = a.chosen ? c.attackTo : 0;
-    a.armies = a.chosen ? c.attackArmies : 0;
-    return a;
-}
+// ---- the decisions ----
 
 ComputerGeneral::Attack ComputerGeneral::planDeploymentFor(int armies,
                                                            std::deque<Placement>& placements) {
-    GameState& c = shadow();
-    c.newArmies = armies;
-    const Armies before = armiesOf(c);
-    resetAiChoice(shadow_);
-    planDeployment(shadow_, placeQuietly);
-    placements.clear();
-    for (int k = 1; k <= kCountries; ++k)
-        if (c.armiesOn(k) > before[k]) placements.push_back({k, c.armiesOn(k) - before[k]});
-    return attackOf(c);
+    if (advisor) {
+        const Advice a = advisor->deployment(s_.g, armies);
+        placements.assign(a.placements.begin(), a.placements.end());
+        return a.attack;
+    }
+    std::vector<Placement> plan;
+    const Attack attack = computer_.deployment(s_.g, armies, level, plan);
+    placements.assign(plan.begin(), plan.end());
+    return attack;
 }
 
 ComputerGeneral::Attack ComputerGeneral::planNextAttack() {
-    shadow();
-    resetAiChoice(shadow_);
-    chooseNextAttack(shadow_);
-    return attackOf(shadow_.g);
+    if (advisor) return advisor->nextAttack(s_.g).attack;
+    return computer_.nextAttack(s_.g, level);
 }
 
 std::deque<ComputerGeneral::Move> ComputerGeneral::planTransfer() {
-    GameState& c = shadow();
-    const Armies before = armiesOf(c);
-    aiTransfer(shadow_);
-    return routeTransfers(c, before, armiesOf(c), transfersLeftUndone);
+    if (advisor) return advisor->transfer(s_.g).moves;
+    return routeTransfers(s_.g, armyCounts(s_.g), computer_.transferTarget(s_.g, level),
+                          transfersLeftUndone);
 }
 
 void ComputerGeneral::ensureAttack() {

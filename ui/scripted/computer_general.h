@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "opponent/advisor.h"
 #include "ui/platform.h"
 #include "ui/scripted/scripted_platform.h"
 
@@ -31,21 +32,15 @@ class ComputerGeneral {
     int refusals = 0;
     int transfersLeftUndone = 0;
 
-    struct Placement {
-        int country, armies;
-    };
-    struct Move {
-        int from, to, armies;
-    };
-    struct Attack {
-        bool chosen = false;
-        bool airborne = false;
-        int from = 0, to = 0, armies = 0;
-    };
+    using Attack = AttackChoice;
+    using Move = ArmyMove;
 
-    // The opponent's decisions for the current player on the board as it
-    // stands, computed on a copy where that seat is a hard computer. They
-    // are public so that a test can hold them against the opponent itself.
+    // When set, the seat plays the advisor's moves instead of the computer's.
+    Advisor* advisor = nullptr;
+
+    // The decisions for the current player on the board as it stands: the
+    // opponent's own, computed on a copy where that seat is a computer at
+    // `level`, or the advisor's.
     // Deployment of `armies` new armies and the first attack after it.
     Attack planDeploymentFor(int armies, std::deque<Placement>& placements);
     // The next attack after a battle.
@@ -60,17 +55,13 @@ class ComputerGeneral {
     void enterNumber();
     void pressDialogButton();
 
-    // The copy of the game the opponent decides on.
-    GameState& shadow();
-    Attack attackOf(const GameState& copy) const;
     void ensureAttack();
     void clickAnyAccepted();
     int ownCountry() const;
 
     Session& s_;
     ScriptedPlatform& p_;
-    ScriptedPlatform shadowPlatform_;
-    Session shadow_{shadowPlatform_};
+    ComputerAdvice computer_;
 
     std::deque<Placement> placements_;
     Attack attack_;
