@@ -93,10 +93,13 @@ bool writeInPlace(const std::string& name, std::uint64_t offset,
                    std::fseek(out, static_cast<long>(offset), SEEK_SET) == 0 &&
                    std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
                    std::fflush(out) == 0;
-#if __has_include(<unistd.h>)
     // The bytes must be on the disk before the count that names them is.
-    if (durability == Durability::kSynced) written = written && ::fsync(::fileno(out)) == 0;
+    if (written && durability == Durability::kSynced) {
+        step(FileStep::kSyncFile, name);
+#if __has_include(<unistd.h>)
+        written = ::fsync(::fileno(out)) == 0;
 #endif
+    }
     written = std::fclose(out) == 0 && written;
     // A file that was created is only found after a power cut once its
     // folder's entry for it is on the disk too.

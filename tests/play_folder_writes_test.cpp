@@ -59,7 +59,8 @@ struct PlayFolderWrites : test::BoardFixture {
 };
 
 // Each rename into place comes right after its file was synced and right
-// before its folder is; a removal is followed by the folder's sync.
+// before its folder is; a write in place is synced; a removal is followed by
+// the folder's sync.
 void expectEveryStepSynced(const std::vector<Step>& steps) {
     int renames = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -72,6 +73,17 @@ void expectEveryStepSynced(const std::vector<Step>& steps) {
             for (int k = 1; k <= 3; ++k) EXPECT_EQ(steps[i + k].name, s.name);
             ++renames;
             i += 3;
+        } else if (s.what == FileStep::kWriteInPlace) {
+            // Written where it stands (a snapshot behind the earlier ones):
+            // synced before whatever counts it is written, and its folder
+            // too when the write made the file.
+            ASSERT_LT(i + 1, steps.size()) << s.name << ": the write is not synced";
+            EXPECT_EQ(steps[i + 1].what, FileStep::kSyncFile) << s.name;
+            EXPECT_EQ(steps[i + 1].name, s.name);
+            ++i;
+            if (i + 1 < steps.size() && steps[i + 1].what == FileStep::kSyncFolder &&
+                steps[i + 1].name == s.name)
+                ++i;
         } else if (s.what == FileStep::kRemove) {
             ASSERT_LT(i + 1, steps.size()) << s.name;
             EXPECT_EQ(steps[i + 1].what, FileStep::kSyncFolder) << s.name;
