@@ -306,4 +306,15 @@ void sortEntries(GameState& g, int count, int order);
 // more, a leading "-" when negative.
 std::string numberText(long n);
 
+// Calls f with each neighbour of country c in the map in play, in the
+// order of the neighbour table.
+template <typename F>
+void forNeighbours(const GameState& g, int c, F f) {
+    for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
+        const int n = g.neighbourTable[c].neighbour(slot);
+        if (n == 0) return;
+        f(n);
+    }
+}
+
 }  // namespace velkor

@@ -15,15 +15,6 @@ namespace velkor {
 
 namespace {
 
-template <typename F>
-void forNeighbours(const GameState& g, int c, F f) {
-    for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
-        const int n = g.neighbourTable[c].neighbour(slot);
-        if (n == 0) return;
-        f(n);
-    }
-}
-
 // The copy only needs the placement on its board, not on a screen.
 void placeQuietly(Session& s) {
     GameState& g = s.g;

@@ -20,15 +20,6 @@ bool startsWith(const std::string& text, const char* part) {
     return text.rfind(part, 0) == 0;
 }
 
-template <typename F>
-void forNeighbours(const GameState& g, int c, F f) {
-    for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
-        const int n = g.neighbourTable[c].neighbour(slot);
-        if (n == 0) return;
-        f(n);
-    }
-}
-
 }  // namespace
 
 ComputerGeneral::ComputerGeneral(Session& s, ScriptedPlatform& p) : s_(s), p_(p) {

@@ -11,15 +11,6 @@ bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-template <typename F>
-void forNeighbours(const GameState& g, int c, F f) {
-    for (int slot = 1; slot <= kNeighbourSlots; ++slot) {
-        const int n = g.neighbourTable[c].neighbour(slot);
-        if (n == 0) return;
-        f(n);
-    }
-}
-
 }  // namespace
 
 HumanBot::HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed) : s_(s), p_(p), rng_(seed) {
