@@ -363,7 +363,8 @@ Advice Advisor::choose(const GameState& g, std::vector<Candidate>& candidates, s
         return unique[a].mean() > unique[b].mean() ||
                (unique[a].mean() == unique[b].mean() && a < b);
     };
-    std::stable_sort(alive.begin(), alive.end(), better);
+    // `better` breaks every tie, so a plain sort keeps the order stable.
+    std::sort(alive.begin(), alive.end(), better);
     alive.resize(std::max<std::size_t>(1, (alive.size() + 1) / 2));
     if (alive.size() > 1) play((budget_.playouts - spent) / static_cast<int>(alive.size()));
     const int best =
@@ -404,8 +405,11 @@ Advice Advisor::deployment(const GameState& g, int armies) {
             forNeighbours(g, k, [&](int n) { front |= g.countryOwner[n] != me; });
             if (front) fronts.push_back(k);
         }
-        std::stable_sort(fronts.begin(), fronts.end(),
-                         [&](int a, int b) { return g.armiesOn(a) > g.armiesOn(b); });
+        // The strongest first; among equals the lower country number, as
+        // they were found.
+        std::sort(fronts.begin(), fronts.end(), [&](int a, int b) {
+            return g.armiesOn(a) > g.armiesOn(b) || (g.armiesOn(a) == g.armiesOn(b) && a < b);
+        });
         if (fronts.size() > 3) fronts.resize(3);
         for (int k : fronts) {
             Candidate all;
