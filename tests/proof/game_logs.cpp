@@ -117,9 +117,10 @@ std::string play(const Game& game, const std::shared_ptr<DataFolder>& data, cons
     HumanBot bot(session, platform, game.seed);
     std::optional<ComputerGeneral> general;
     if (game.computerGeneral) general.emplace(session, platform);
+    // Outlives the whole game: the idle hook below reads it at every wait.
+    bool done = false;
     if (game.saveAndLoadAfterRound > 0) {
         auto playOn = platform.whenIdle;
-        bool done = false;
         platform.whenIdle = [&, playOn](WaitKind kind) {
             if (!done && rounds.rounds >= game.saveAndLoadAfterRound &&
                 (kind == WaitKind::kClick || kind == WaitKind::kQuestion)) {

@@ -28,7 +28,11 @@ with tempfile.TemporaryDirectory() as tmp:
                     sim, "play", "--games", "1", "--scenario", "1", "--powers", "2",
                     "--level", "1", "--airborne", "0", "--humans", "0", "--seed", "3",
                     "--max-rounds", "4", "--recorder", "1", "--data", data, "--work", work],
-                   check=True, stdout=subprocess.DEVNULL)
+                   check=True, stdout=subprocess.DEVNULL,
+                   # A leak check cannot run under a tracer; the other suites
+                   # look for leaks in this program.
+                   env=dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                            ":detect_leaks=0"))
     lines = open(trace).read().splitlines()
 
 opened = {}       # fd -> path, while open
