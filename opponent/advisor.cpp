@@ -68,8 +68,16 @@ std::uint32_t positionSeed(const GameState& g, std::uint32_t tag, std::uint32_t 
         mix(g.countryOwner[c]);
         mix(static_cast<std::uint64_t>(g.armiesOn(c)));
     }
-    for (int p = 1; p <= kPlayers; ++p)
-        for (int kind = 1; kind <= 4; ++kind) mix(static_cast<std::uint64_t>(g.cardsHeld[p][kind]));
+    // The player sees the kinds of his own cards, of the others' only how
+    // many they hold.
+    for (int p = 1; p <= kPlayers; ++p) {
+        std::uint64_t held = 0;
+        for (int kind = 1; kind <= 4; ++kind) {
+            if (p == g.currentPlayer) mix(static_cast<std::uint64_t>(g.cardsHeld[p][kind]));
+            held += static_cast<std::uint64_t>(g.cardsHeld[p][kind]);
+        }
+        mix(held);
+    }
     mix(static_cast<std::uint64_t>(g.currentPlayer));
     mix(tag);
     mix(seed);
@@ -265,12 +273,32 @@ double Advisor::playout(const GameState& start, const Candidate& cand, std::uint
     s.humansPlayedByComputer = true;
     look_->watch.seat = seat;
 
-    // The cards still to come, in an order of the look-ahead's own: the
-    // player cannot know the deck's.
-    for (int i = kCards; i > g.nextCard + 1; --i) {
-        const int j = g.nextCard + 1 + s.random.upTo(i - g.nextCard - 1);
-        std::swap(g.cardDeck[i], g.cardDeck[j]);
+    // The cards the player cannot see, dealt anew by the look-ahead's own
+    // generator: the other powers' hands (only how many cards each holds is
+    // known) and the deck still to come, in an order of its own.
+    std::vector<std::uint8_t> unseen;
+    for (int p = 1; p <= 4; ++p) {
+        if (p == seat) continue;
+        for (int kind = 1; kind <= 4; ++kind)
+            unseen.insert(unseen.end(), static_cast<std::size_t>(g.cardsHeld[p][kind]),
+                          static_cast<std::uint8_t>(kind));
     }
+    for (int i = g.nextCard + 1; i <= kCards; ++i) unseen.push_back(g.cardDeck[i]);
+    // Sorted first, so that only which cards are unseen counts, never
+    // where they lay.
+    std::sort(unseen.begin(), unseen.end());
+    for (std::size_t i = unseen.size(); i > 1; --i)
+        std::swap(unseen[i - 1],
+                  unseen[static_cast<std::size_t>(s.random.upTo(static_cast<int>(i) - 1))]);
+    std::size_t next = 0;
+    for (int p = 1; p <= 4; ++p) {
+        if (p == seat) continue;
+        std::int32_t held = 0;
+        for (int kind = 1; kind <= 4; ++kind) held += g.cardsHeld[p][kind];
+        g.cardsHeld[p] = {};
+        for (std::int32_t k = 0; k < held; ++k) ++g.cardsHeld[p][unseen[next++]];
+    }
+    for (int i = g.nextCard + 1; i <= kCards; ++i) g.cardDeck[i] = unseen[next++];
 
     int position = 1;
     for (int p = 1; p <= g.powers(); ++p)

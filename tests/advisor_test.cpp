@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/program.h"
 #include "files/files.h"
+#include "rules/rules.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
 #include "ui/advice_model.h"
@@ -72,6 +74,37 @@ TEST_F(AdvisorDecides, TheSamePositionAndBudgetGiveTheSameMove) {
         EXPECT_EQ(g.armiesOn(c), before.armiesOn(c));
     }
     EXPECT_EQ(g.cardDeck, before.cardDeck);
+}
+
+// What the player cannot see may differ without changing the advice: which
+// of the unseen cards the other powers hold (how many they hold is seen) and
+// the order of the cards still to come.
+TEST_F(AdvisorDecides, TheHiddenCardsDoNotChangeTheAdvice) {
+    AdvisorBudget budget;
+    budget.playouts = 60;
+    budget.seed = 7;
+    const int other = g.currentPlayer == 1 ? 2 : 1;
+    GameState mine = g;
+    layCardDeck(s);
+    mine.cardDeck = g.cardDeck;
+    mine.cardsHeld[other] = {0, 2, 0, 0, 0};
+    // The same unseen cards, lying elsewhere: a card of kind 2 and one of
+    // kind 3 in the other's hand, the two of kind 1 in the deck instead.
+    GameState theirs = mine;
+    theirs.cardsHeld[other] = {0, 0, 1, 1, 0};
+    bool second = false, third = false;
+    for (int i = mine.nextCard + 1; i <= kCards; ++i) {
+        if (!second && theirs.cardDeck[i] == 2) second = true, theirs.cardDeck[i] = 1;
+        if (!third && theirs.cardDeck[i] == 3) third = true, theirs.cardDeck[i] = 1;
+    }
+    ASSERT_TRUE(second && third);
+    std::reverse(theirs.cardDeck.begin() + mine.nextCard + 1, theirs.cardDeck.end());
+    for (AdvicePromptKind kind :
+         {AdvicePromptKind::kDeploy, AdvicePromptKind::kAttack, AdvicePromptKind::kTransfer}) {
+        Advisor first(budget), second(budget);
+        EXPECT_TRUE(sameAdvice(adviseOn(kind, mine, first), adviseOn(kind, theirs, second)))
+            << static_cast<int>(kind);
+    }
 }
 
 TEST_F(AdvisorDecides, ADeploymentPlacesEveryArmyOnOwnCountries) {
