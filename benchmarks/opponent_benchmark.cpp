@@ -9,6 +9,7 @@
 
 #include "core/map_data.h"
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "rules/rules.h"
 #include "tests/opponent_boards.h"
 #include "ui/scripted/scripted_platform.h"
@@ -32,7 +33,7 @@ struct MidGame {
     // Every decision starts from the same board and no chosen attack.
     void restore() {
         session.g.armyTable = board;
-        resetAiChoice(session);
+        resetAiChoice(session.g);
     }
 
     ScriptedPlatform platform;
@@ -59,7 +60,7 @@ void BM_PlanDeployment(benchmark::State& state) {
     MidGame& m = midGame();
     for (auto _ : state) {
         m.restore();
-        planDeployment(m.session, test::placeQuietly);
+        planDeployment(m.g, test::QuietPlacement());
         benchmark::DoNotOptimize(m.session.g.attackTo);
     }
     if (m.session.g.aiAttacks != 1) state.SkipWithError("no attack chosen");
@@ -70,7 +71,7 @@ void BM_ChooseNextAttack(benchmark::State& state) {
     MidGame& m = midGame();
     for (auto _ : state) {
         m.restore();
-        chooseNextAttack(m.session);
+        chooseNextAttack(m.g);
         benchmark::DoNotOptimize(m.session.g.attackTo);
     }
     if (m.session.g.aiAttacks != 1) state.SkipWithError("no attack chosen");
@@ -81,7 +82,7 @@ void BM_AiTransfer(benchmark::State& state) {
     MidGame& m = midGame();
     for (auto _ : state) {
         m.restore();
-        aiTransfer(m.session);
+        aiTransfer(m.g, ShownComputerMoves(m.session));
         benchmark::DoNotOptimize(m.session.g.armyTable);
     }
     if (m.session.g.armyTable == m.board) state.SkipWithError("nothing moved");

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "core/file_bytes.h"
 #include "core/map_files.h"
 #include "core/session.h"
 
@@ -125,11 +125,7 @@ std::vector<std::uint8_t> readData(const DataFolder& data, const std::string& na
                                    std::size_t limit) {
     const std::string real = data.find(name);
     if (real.empty()) return {};
-    std::ifstream in(real, std::ios::binary);
-    std::vector<std::uint8_t> bytes(limit + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(in.bad() ? 0 : static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readFileBytes(real, limit + 1).value_or(std::vector<std::uint8_t>{});
 }
 
 [[noreturn]] void reportDamaged(Session& s, const std::string& name) {
@@ -161,20 +157,20 @@ void requireFile(Session& s, const std::string& name) {
     throw GameEnded{true, 1};
 }
 
-void checkMapFiles(Session& s, int scenario) {
-    const MapFileNames* only = scenario != 0 ? mapFileNames(scenario) : nullptr;
+namespace {
+
+void checkMapFiles(Session& s) {
     for (const char* name : {"VELKOR01.BIN", "VELKOR02.BIN", "VELKOR03.BIN", "VELKOR04.BIN"})
-        if (!only || name == std::string_view(only->neighbours) ||
-            name == std::string_view(only->pairs))
-            requireFile(s, name);
+        requireFile(s, name);
     // Both scenarios' maps, whichever the player is going to choose: their
     // bytes become indexes into every table of the game.
     for (const int each : {kWorld, kEurope}) {
-        if (scenario != 0 && each != scenario) continue;
         const MapRead read = readMapFile(s.platform.dataFolder(), each);
         if (!read.ok()) reportDamaged(s, read.damagedFile);
     }
 }
+
+}  // namespace
 
 void checkDataFiles(Session& s, void (*between)(Session&)) {
     // The listing of the data folder is checked once; every later game of
@@ -225,6 +221,21 @@ void loadMapData(Session& s) {
     const DataFolder& data = s.platform.dataFolder();
     if (!loadMapData(s.g, data))
         reportDamaged(s, readMapFile(data, s.g.settings.scenario).damagedFile);
+}
+
+std::string loadScenarioMap(GameState& g, const DataFolder& data) {
+    const MapFileNames* names = mapFileNames(g.settings.scenario);
+    if (!names) return "No scenario chosen - cannot start program !";
+    // Missing files are named before damaged ones, in the order the game's
+    // start checks them.
+    for (const char* name : {names->neighbours, names->pairs})
+        if (data.find(name).empty())
+            return "Missing file " + std::string(name) + " - cannot start program !";
+    const MapRead read = readMapFile(data, g.settings.scenario);
+    if (!read.ok()) return "Damaged file " + read.damagedFile + " - cannot start program !";
+    g.neighbourTable = read.tables.neighbourTable;
+    g.borderPairs = read.tables.borderPairs;
+    return {};
 }
 
 void loadCountryNames(GameState& g) {

@@ -18,9 +18,6 @@ struct GameState;
 // given, runs before each picture and sound. A data folder that passed is
 // not checked again.
 void checkDataFiles(Session& s, void (*between)(Session&) = nullptr);
-// The same for the map files alone (of one scenario, or of both when
-// `scenario` is 0), for work that needs nothing else.
-void checkMapFiles(Session& s, int scenario = 0);
 void requireFile(Session& s, const std::string& name);
 
 // Reads the scenario's map files through the checking reader. A damaged
@@ -30,6 +27,11 @@ bool loadMapData(GameState& g, const DataFolder& data);
 // From the working directory, listed anew.
 bool loadMapData(GameState& g);
 void loadMapData(Session& s);
+// The map of the game's scenario for work that needs nothing else (the
+// simulator's single decisions): each file looked up and read once. Returns
+// the words the game shows for the first file missing or damaged, or ""
+// with the tables on `g`.
+std::string loadScenarioMap(GameState& g, const DataFolder& data);
 // The checked map files of a scenario as they lie in the data folder now.
 MapRead readMapFile(const DataFolder& data, int scenario);
 void loadCountryNames(GameState& g);

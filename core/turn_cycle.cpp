@@ -8,6 +8,7 @@
 #include "files/autosave.h"
 #include "files/files.h"
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "rules/rules.h"
 
 namespace velkor {
@@ -101,19 +102,20 @@ void computerAttackPhase(Session& s) {
         if (g.gameOver != 0) return;
         if (g.capitulationDue != 0) {
             capitulate(s);
-            resetAiChoice(s);
+            resetAiChoice(s.g);
             if (g.capitulationCards == 1) {
                 // The cards taken over bring armies to deploy at once.
                 g.capitulationCards = 0;
-                decideWatched(s, ComputerDecision::kDeploy, [&] { planDeployment(s); });
+                decideWatched(s, ComputerDecision::kDeploy,
+                              [&] { planDeployment(s.g, ShownComputerMoves(s)); });
             }
             if (g.aiAttacks != 1) break;
             g.aiAttackAgain = 1;
             orderAttack(s);
         }
         if (g.aiAttackAgain == 0) {
-            resetAiChoice(s);
-            decideWatched(s, ComputerDecision::kNextAttack, [&] { chooseNextAttack(s); });
+            resetAiChoice(s.g);
+            decideWatched(s, ComputerDecision::kNextAttack, [&] { chooseNextAttack(s.g); });
             if (g.aiAttacks != 1) break;
             g.aiAttackAgain = 1;
             orderAttack(s);
@@ -122,7 +124,8 @@ void computerAttackPhase(Session& s) {
 
     checkTransferPossible(s);
     if (g.transferPossible == 1)
-        decideWatched(s, ComputerDecision::kTransfer, [&] { aiTransfer(s); });
+        decideWatched(s, ComputerDecision::kTransfer,
+                      [&] { aiTransfer(s.g, ShownComputerMoves(s)); });
 }
 
 void playTurn(Session& s, int position) {
@@ -144,7 +147,8 @@ void playTurn(Session& s, int position) {
     if (g.currentKind == kHuman)
         deployNewArmies(s);
     else if (g.currentKind == kComputer)
-        decideWatched(s, ComputerDecision::kDeploy, [&] { planDeployment(s); });
+        decideWatched(s, ComputerDecision::kDeploy,
+                      [&] { planDeployment(s.g, ShownComputerMoves(s)); });
     hideStatusPanel(s);
     g.cardArmies = 0;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_bytes.h"
+
 namespace velkor {
 
 // Whether a write is forced onto the disk: the new contents before they take
@@ -66,10 +68,5 @@ enum class FileStep {
 // the folder between any two steps; the program itself sets none.
 using FileStepHook = std::function<void(FileStep step, const std::string& name)>;
 void setFileStepHook(FileStepHook hook);
-
-// The first `limit` bytes of a file (all of a shorter one); nullopt when the
-// file cannot be opened or read. A caller that must tell a file longer than
-// anything it accepts asks for one byte more.
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& name, std::size_t limit);
 
 }  // namespace velkor

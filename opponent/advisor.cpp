@@ -8,21 +8,13 @@
 #include "core/session.h"
 #include "core/turn_cycle.h"
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "rules/rules.h"
 #include "ui/scripted/scripted_platform.h"
 
 namespace velkor {
 
 namespace {
-
-// The copy only needs the placement on its board, not on a screen.
-void placeQuietly(Session& s) {
-    GameState& g = s.g;
-    for (int c = 1; c <= kCountries; ++c)
-        if (g.deploymentPlan[c] > 0 && g.countryOwner[c] == g.currentPlayer)
-            g.armiesRef(c) += g.deploymentPlan[c];
-    g.deploymentPlan.fill(0);
-}
 
 AttackChoice attackOf(const GameState& c) {
     AttackChoice a;
@@ -196,8 +188,8 @@ AttackChoice ComputerAdvice::deployment(const GameState& g, int armies, int leve
     GameState& c = s.g;
     c.newArmies = armies;
     const ArmyCounts before = armyCounts(c);
-    resetAiChoice(s);
-    planDeployment(s, placeQuietly);
+    resetAiChoice(s.g);
+    planDeployment(c);
     placements.clear();
     for (int k = 1; k <= kCountries; ++k)
         if (c.armiesOn(k) > before[k]) placements.push_back({k, c.armiesOn(k) - before[k]});
@@ -206,14 +198,14 @@ AttackChoice ComputerAdvice::deployment(const GameState& g, int armies, int leve
 
 AttackChoice ComputerAdvice::nextAttack(const GameState& g, int level, bool gated) {
     Session& s = copyOf(g, level);
-    resetAiChoice(s);
+    resetAiChoice(s.g);
     if (gated) {
-        chooseNextAttack(s);
+        chooseNextAttack(s.g);
     } else {
         // The computer's best attack, even where it would rather keep its
         // armies at home.
         evaluateThreats(s.g);
-        chooseAttack(s, isEndGame(s.g) ? 4 : 3);
+        chooseAttack(s.g, isEndGame(s.g) ? 4 : 3);
         s.g.threatTable = {};
         s.g.defenceNeed = {};
         clearWorkTables(s.g);
@@ -223,7 +215,7 @@ AttackChoice ComputerAdvice::nextAttack(const GameState& g, int level, bool gate
 
 ArmyCounts ComputerAdvice::transferTarget(const GameState& g, int level) {
     Session& s = copyOf(g, level);
-    aiTransfer(s);
+    aiTransfer(s.g, ShownComputerMoves(s));
     return armyCounts(s.g);
 }
 
@@ -315,7 +307,7 @@ double Advisor::playout(const GameState& start, const Candidate& cand, std::uint
         }
         g.currentKind = kComputer;
         if (cand.then == Candidate::Then::kAttacks) {
-            resetAiChoice(s);
+            resetAiChoice(s.g);
             g.aiAttacks = a.attack.chosen ? 1 : 0;
             g.aiAirborne = a.attack.airborne ? 1 : 0;
             g.attackFrom = a.attack.from;
@@ -324,7 +316,7 @@ double Advisor::playout(const GameState& start, const Candidate& cand, std::uint
             computerAttackPhase(s);
         } else if (cand.then == Candidate::Then::kTransferAfter) {
             checkTransferPossible(s);
-            if (g.transferPossible == 1) aiTransfer(s);
+            if (g.transferPossible == 1) aiTransfer(g, ShownComputerMoves(s));
         }
         // 2. The others' turns, and whole rounds after.
         for (int round = 0; round <= budget_.rounds && g.gameOver == 0; ++round)

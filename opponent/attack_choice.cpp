@@ -4,7 +4,7 @@
 // armies go.
 #include <algorithm>
 
-#include "core/session.h"
+#include "core/game_state.h"
 #include "opponent/opponent.h"
 
 namespace velkor {
@@ -174,8 +174,7 @@ void rateOptions(GameState& g, int mode) {
     }
 }
 
-void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
-    GameState& g = s.g;
+void chooseAttack(GameState& g, int mode, const ComputerMoves& moves) {
     auto& o = g.attackOptions;
     // 1. - 4. The options rated.
     rateOptions(g, mode);
@@ -210,7 +209,7 @@ void chooseAttack(Session& s, int mode, DeploymentDisplay display) {
         spreadByNeed(g, mode);
 
     // 9. The deployment shown.
-    if (deploys(mode)) display(s);
+    if (deploys(mode)) moves.deploy(g);
 
     // 10. An attack that may finish off a power, or break its hold on a
     // range, is not traded for an assault from the air.

@@ -1,13 +1,22 @@
 // A computer power's deployment: the new armies are divided among its groups
 // by the defence that its completely held ranges need, then the choice of
 // attack decides where they go.
-#include "core/session.h"
+#include "core/game_state.h"
 #include "opponent/opponent.h"
 
 namespace velkor {
 
-void planDeployment(Session& s, DeploymentDisplay display) {
-    GameState& g = s.g;
+void ComputerMoves::deploy(GameState& g) const {
+    const int me = g.currentPlayer;
+    if (me >= 1 && me <= kPlayers)
+        for (int c = 1; c <= kCountries; ++c)
+            if (g.deploymentPlan[c] > 0)
+                g.armyTable[me + 1][c] =
+                    static_cast<int>(g.armyTable[me + 1][c] + g.deploymentPlan[c]);
+    g.deploymentPlan.fill(0);
+}
+
+void planDeployment(GameState& g, const ComputerMoves& moves) {
     // 1. Threats, continents and groups of own countries.
     evaluateThreats(g);
     rateContinents(g);
@@ -55,7 +64,7 @@ void planDeployment(Session& s, DeploymentDisplay display) {
     // 8. The work tables cleared, and the attack chosen.
     g.groupNeed = {};
     g.shareOf = {};
-    chooseAttack(s, mode, display);
+    chooseAttack(g, mode, moves);
     clearWorkTables(g);
 }
 

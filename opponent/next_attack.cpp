@@ -2,13 +2,12 @@
 // the armies it could still send exceed the total threat against it, and
 // then only with a clearly superior attack; in the end game it presses on
 // with any attack it can win on paper.
-#include "core/session.h"
+#include "core/game_state.h"
 #include "opponent/opponent.h"
 
 namespace velkor {
 
-void resetAiChoice(Session& s) {
-    GameState& g = s.g;
+void resetAiChoice(GameState& g) {
     g.aiAttacks = 0;
     g.aiAirborne = 0;
     g.attackFrom = 0;
@@ -18,15 +17,14 @@ void resetAiChoice(Session& s) {
     g.defenderArmies = 0;
 }
 
-void chooseNextAttack(Session& s) {
-    GameState& g = s.g;
+void chooseNextAttack(GameState& g) {
     const int me = g.currentPlayer;
     // 1. The threats as the board stands after the battle.
     evaluateThreats(g);
 
     // 2. In the end game every attack that can win is taken.
     if (isEndGame(g)) {
-        chooseAttack(s, 4);
+        chooseAttack(g, 4);
         g.threatTable = {};
         clearWorkTables(g);
         return;
@@ -44,7 +42,7 @@ void chooseNextAttack(Session& s) {
         if (g.countryOwner[i] == me) g.spareArmies += g.armyTable[me + 1][i] - 1;
 
     // 4. Another attack only with more armies to spare than the defence needs.
-    if (g.spareArmies > g.needTotal) chooseAttack(s, 3);
+    if (g.spareArmies > g.needTotal) chooseAttack(g, 3);
 
     // 5. The work tables cleared.
     g.threatTable = {};

@@ -7,12 +7,9 @@
 
 #include <cstdint>
 
-#include "rules/rules.h"
-
 namespace velkor {
 
 struct GameState;
-struct Session;
 
 // ---- The fields of the work tables, by name ----
 
@@ -38,26 +35,36 @@ inline constexpr int kRated = 1, kPriority = 2, kMargin = 3, kArmies = 6, kDefen
 
 // ---- What the turn cycle calls ----
 
-// Puts the computer's placement on the board. The game shows it country by
-// country; a caller that only wants the decision may place it quietly.
-using DeploymentDisplay = void (*)(Session&);
+// How the computer's moves reach the board. The decisions only plan; the
+// game shows each placement and each army moved for a moment while it puts
+// them on the board (rules/computer_moves.h), and a caller that wants only
+// the decision uses these, which move at once.
+struct ComputerMoves {
+    virtual ~ComputerMoves() = default;
+    // Adds the positive entries of deploymentPlan to the current player's
+    // countries and empties the plan.
+    virtual void deploy(GameState& g) const;
+    // Takes outflow off and then adds inflow to the current player's
+    // countries (the armies leave before they arrive).
+    virtual void transfer(GameState& g) const;
+};
 
 // Places the new armies and chooses the first attack of the turn (or the
 // next one after the computer eliminated a power).
-void planDeployment(Session& s, DeploymentDisplay display = showComputerDeployment);
+void planDeployment(GameState& g, const ComputerMoves& moves = ComputerMoves());
 // Forgets the attack chosen last.
-void resetAiChoice(Session& s);
+void resetAiChoice(GameState& g);
 // After a battle: another attack, or aiAttacks left at 0.
-void chooseNextAttack(Session& s);
+void chooseNextAttack(GameState& g);
 // Redistributes the armies of each group of own countries by defence need.
-void aiTransfer(Session& s);
+void aiTransfer(GameState& g, const ComputerMoves& moves = ComputerMoves());
 
 // ---- The steps of the decisions ----
 
 // mode 1 = first choice of the turn, 2 = first choice in the end game,
 // 3 = further choice, 4 = further choice in the end game. Modes 1 and 2
 // also deploy.
-void chooseAttack(Session& s, int mode, DeploymentDisplay display = showComputerDeployment);
+void chooseAttack(GameState& g, int mode, const ComputerMoves& moves = ComputerMoves());
 // Fills attackOptions with validity, strengths, margins and scores: the
 // rating half of chooseAttack, before anything is sorted or chosen.
 void rateOptions(GameState& g, int mode);

@@ -2,60 +2,22 @@
 // countries it keeps one army on every country, pools the rest and hands the
 // pool back out by the need each country would have with a single army.
 // Armies move only when the plan comes out even; otherwise none moves.
-#include "core/board.h"
-#include "core/session.h"
+#include "core/game_state.h"
 #include "opponent/opponent.h"
-#include "ui/wait.h"
 
 namespace velkor {
 
-namespace {
-
-void showMove(Session& s, const char* heading, int country, int armies) {
-    SpielModel& w = s.w.spiel;
-    // Assigned piece by piece so the captions reuse what they hold.
-    w.lblUeberschrift.caption = heading;
-    w.lblUeberschrift.caption += s.g.countryNames[country];
-    w.lblEingabe.caption = numberText(armies);
-    w.lblEingabe.caption += armies == 1 ? "  army " : "  armies ";
-}
-
-void moveArmies(Session& s) {
-    GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
+void ComputerMoves::transfer(GameState& g) const {
     const int me = g.currentPlayer;
-    const bool quiet = g.settings.blitzkrieg == 1;
-    // The armies leave their senders a while before they arrive; a game
-    // saved meanwhile keeps them where they stood.
-    const BoardMove move(g);
-    if (!quiet) {
-        w.lblUeberschrift.visible = true;
-        w.lblEingabe.visible = true;
-    }
-    for (int v = 1; v <= kCountries; ++v) {
-        if (g.countryOwner[v] != me || g.outflow[v] <= 0) continue;
-        if (!quiet) showMove(s, "Transfer from ", v, g.outflow[v]);
-        g.armyTable[me + 1][v] = static_cast<int>(g.armyTable[me + 1][v] - g.outflow[v]);
-        showArmies(s, v);
-        if (!quiet) pauseWithEvents(s, 2);
-    }
-    for (int v = 1; v <= kCountries; ++v) {
-        if (g.countryOwner[v] != me || g.inflow[v] <= 0) continue;
-        if (!quiet) showMove(s, "Transfer to ", v, g.inflow[v]);
-        g.armyTable[me + 1][v] = static_cast<int>(g.armyTable[me + 1][v] + g.inflow[v]);
-        showArmies(s, v);
-        if (!quiet) pauseWithEvents(s, 2);
-    }
-    if (!quiet) {
-        w.lblUeberschrift.visible = false;
-        w.lblEingabe.visible = false;
-    }
+    for (int v = 1; v <= kCountries; ++v)
+        if (g.countryOwner[v] == me && g.outflow[v] > 0)
+            g.armyTable[me + 1][v] = static_cast<int>(g.armyTable[me + 1][v] - g.outflow[v]);
+    for (int v = 1; v <= kCountries; ++v)
+        if (g.countryOwner[v] == me && g.inflow[v] > 0)
+            g.armyTable[me + 1][v] = static_cast<int>(g.armyTable[me + 1][v] + g.inflow[v]);
 }
 
-}  // namespace
-
-void aiTransfer(Session& s) {
-    GameState& g = s.g;
+void aiTransfer(GameState& g, const ComputerMoves& moves) {
     const int me = g.currentPlayer;
     auto own = [&](int c) { return g.countryOwner[c] == me; };
     auto& group = g.threatTable[threatField::kGroup];
@@ -156,7 +118,7 @@ void aiTransfer(Session& s) {
     }
 
     // 14. All or nothing.
-    if (g.outflowTotal > 0 && g.outflowTotal == g.inflowTotal) moveArmies(s);
+    if (g.outflowTotal > 0 && g.outflowTotal == g.inflowTotal) moves.transfer(g);
 
     // 15. The work tables cleared.
     clearWorkTables(g);

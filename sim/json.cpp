@@ -53,6 +53,15 @@ const Json& field(const Json& object, const std::string& key) {
     return *it;
 }
 
+bool isWholeIn(const Json& value, long long lo, long long hi) {
+    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned())
+        return hi >= 0 && value.get<unsigned long long>() <= static_cast<unsigned long long>(hi) &&
+               value.get<long long>() >= lo;
+    const auto n = value.get<long long>();
+    return n >= lo && n <= hi;
+}
+
 long long wholeNumber(const Json& value, const std::string& what, long long lo, long long hi) {
     if (!value.is_number_integer()) throw JsonError(what + " is not a whole number");
     const auto range = " is out of range " + std::to_string(lo) + ".." + std::to_string(hi);

@@ -144,16 +144,12 @@ struct Sim {
 };
 
 // The data files of the simulation's folder as the game checks them at its
-// start (or only the map files of the scenario `mapsOfScenario`), once for
-// the run: every game after reads what passed. A missing or damaged one is
-// refused with the game's own words.
-void requireDataFiles(Sim& sim, int mapsOfScenario = 0) {
+// start, once for the run: every game after reads what passed. A missing or
+// damaged one is refused with the game's own words.
+void requireDataFiles(Sim& sim) {
     sim.platform.keepLog = true;
     try {
-        if (mapsOfScenario != 0)
-            checkMapFiles(sim.session, mapsOfScenario);
-        else
-            checkDataFiles(sim.session);
+        checkDataFiles(sim.session);
     } catch (const GameEnded&) {
         std::string what = "a data file is missing or damaged";
         const std::string prefix = "msgbox Sorry...: ";
@@ -175,16 +171,9 @@ void requireDataFiles(const std::shared_ptr<DataFolder>& data) {
 std::string readInput(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw UsageError(path + " is a directory, not a position file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError("cannot read " + path);
-    std::string text;
-    char chunk[16384];
-    while (text.size() <= kLargestInput) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) throw UsageError("cannot read " + path);
+    const auto bytes = readFileBytes(path, kLargestInput + 1);
+    if (!bytes) throw UsageError("cannot read " + path);
+    std::string text(bytes->begin(), bytes->end());
     if (text.size() > kLargestInput)
         throw UsageError(path + " is larger than 1 MB, no position file");
     return text;
@@ -204,13 +193,14 @@ int decide(const Args& args) {
         throw UsageError("decide takes deploy, next or transfer, not \"" + what + "\"");
     const sim::Json position = sim::parseJson(readInput(args.operands[1]));
 
-    // The data are read where they lie; deciding writes no file and needs
-    // only the maps of its scenario, no picture or sound.
-    Sim sim(openDataFolder(args));
-    sim.platform.playFolder = false;
-    requireDataFiles(sim, static_cast<int>(sim::wholeField(position, "scenario", 1, 2)));
-    sim::readPosition(sim.session, position);
-    GameState& g = sim.g;
+    // The data are read where they lie; deciding writes no file, shows no
+    // window and needs only the map of its scenario, read once.
+    const auto data = openDataFolder(args);
+    GameState g;
+    g.settings.scenario = static_cast<int>(sim::wholeField(position, "scenario", 1, 2));
+    if (const std::string fault = loadScenarioMap(g, *data); !fault.empty())
+        throw UsageError(data->path().string() + ": " + fault);
+    sim::readPosition(g, position);
     const std::string policy = args.text("policy").value_or("computer");
     if (policy != "computer" && policy != "advisor")
         throw UsageError("--policy takes computer or advisor, not \"" + policy + "\"");
@@ -227,7 +217,7 @@ int decide(const Args& args) {
             g.cardDeck[c] = static_cast<std::uint8_t>(c <= 42 ? (c - 1) / 14 + 1 : 4);
         g.nextCard = 0;
         Advisor advisor(budget);
-        resetAiChoice(sim.session);
+        resetAiChoice(g);
         Advice a;
         if (what == "deploy") {
             a = advisor.deployment(g, g.newArmies);
@@ -248,12 +238,12 @@ int decide(const Args& args) {
         g.attackTo = a.attack.to;
         g.attackArmies = a.attack.armies;
     } else if (what == "deploy") {
-        planDeployment(sim.session);
+        planDeployment(g);
     } else if (what == "next") {
-        resetAiChoice(sim.session);
-        chooseNextAttack(sim.session);
+        resetAiChoice(g);
+        chooseNextAttack(g);
     } else {
-        aiTransfer(sim.session);
+        aiTransfer(g);
     }
     std::printf("%s\n", sim::decisionJson(g).c_str());
     return 0;

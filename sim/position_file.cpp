@@ -37,8 +37,7 @@ void prepareBoard(Session& s) {
     loadFlagPictures(s);
 }
 
-void readPosition(Session& s, const Json& p) {
-    GameState& g = s.g;
+void readPosition(GameState& g, const Json& p) {
     Settings& set = g.settings;
     set.scenario = static_cast<int>(wholeField(p, "scenario", 1, 2));
     set.level = static_cast<int>(wholeField(p, "level", 1, 3));
@@ -57,21 +56,22 @@ void readPosition(Session& s, const Json& p) {
     };
     const auto& kinds = array("kinds", 4);
     for (int k = 1; k <= 4; ++k)
-        set.kind[k] = static_cast<int>(
-            wholeNumber(kinds[k - 1], "kinds[" + std::to_string(k - 1) + "]", 1, 2));
+        set.kind[k] = static_cast<int>(wholeNumber(
+            kinds[k - 1], [k] { return "kinds[" + std::to_string(k - 1) + "]"; }, 1, 2));
     g.configuredLevel = set.level;
-    prepareBoard(s);
+    loadCountryNames(g);
+    loadContinentNames(g);
     g.currentPlayer = static_cast<int>(wholeField(p, "current", 1, powers));
     g.currentKind = set.kind[g.currentPlayer];
     const auto& owners = array("owner", 42);
     const auto& armies = array("armies", 42);
     for (int c = 1; c <= kCountries; ++c) {
-        const std::string where = "country " + std::to_string(c);
-        g.countryOwner[c] =
-            static_cast<std::uint8_t>(wholeNumber(owners[c - 1], "owner of " + where, 1, powers));
+        const auto where = [c](const char* what) { return what + std::to_string(c); };
+        g.countryOwner[c] = static_cast<std::uint8_t>(wholeNumber(
+            owners[c - 1], [&] { return where("owner of country "); }, 1, powers));
         g.armyTable[1][c] = static_cast<int>(c);
-        g.armiesRef(c) = static_cast<std::int32_t>(
-            wholeNumber(armies[c - 1], "armies on " + where, 1, kInt32Max));
+        g.armiesRef(c) = static_cast<std::int32_t>(wholeNumber(
+            armies[c - 1], [&] { return where("armies on country "); }, 1, kInt32Max));
     }
     g.exchangeArmies = static_cast<int>(wholeField(p, "exchangeArmies", 0, kInt32Max));
     g.newArmies = static_cast<std::int32_t>(wholeField(p, "newArmies", 0, kInt32Max));

@@ -17,9 +17,10 @@ namespace velkor::sim {
 // a game.
 void prepareBoard(Session& s);
 
-// Sets the session's game to a position in the form decide reads; a value
-// out of range is refused with JsonError.
-void readPosition(Session& s, const Json& position);
+// Sets the game to a position in the form decide reads; a value out of range
+// is refused with JsonError. The map of the position's scenario must be on
+// `g` already (loadScenarioMap); the names of its countries are set here.
+void readPosition(GameState& g, const Json& position);
 
 // The decide input for the board and turn as they stand (without braces
 // around it, so that a decision can follow in the same object).

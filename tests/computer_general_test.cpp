@@ -1,6 +1,7 @@
 // The general at the mouse who plays the hard computer's own decisions: it
 // decides as the opponent would and carries the decision out through the
 // clicks and numbers of a person, while the game still treats it as human.
+#include "rules/computer_moves.h"
 #include "ui/scripted/computer_general.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ struct ComputerGeneralDecides : test::BoardFixture {
         copy.g.settings.kind[seat_] = kComputer;
         copy.g.currentKind = kComputer;
         copy.g.settings.level = level;
-        resetAiChoice(copy.session);
+        resetAiChoice(copy.g);
     }
     void expectSameBoard(const char* what) {
         for (int c = 1; c <= kCountries; ++c) {
@@ -68,14 +69,14 @@ TEST_F(ComputerGeneralDecides, DeploymentAndFirstAttackAreTheHardComputers) {
     g.settings.airborne = 0;
     makeSeatHuman(3);
     copyAs(opponent, kHard);
-    planDeployment(opponent.session, test::placeQuietly);
+    planDeployment(opponent.g, test::QuietPlacement());
     // The position tells the levels apart: the hard computer goes for the
     // human's Asian country, the easy one stays in Europe.
     ASSERT_EQ(opponent.g.aiAttacks, 1);
     ASSERT_EQ(std::make_pair(opponent.g.attackFrom, opponent.g.attackTo), std::make_pair(30, 31));
     test::ScriptedSession easy;
     copyAs(easy, kEasy);
-    planDeployment(easy.session, test::placeQuietly);
+    planDeployment(easy.g, test::QuietPlacement());
     ASSERT_EQ(std::make_pair(easy.g.attackFrom, easy.g.attackTo), std::make_pair(15, 16));
 
     ComputerGeneral general(s, p);
@@ -106,7 +107,7 @@ TEST_F(ComputerGeneralDecides, AnAirborneAssaultIsOrderedThroughTheOffer) {
     g.newArmies = 3;
     makeSeatHuman(2);
     copyAs(opponent, kHard);
-    planDeployment(opponent.session, test::placeQuietly);
+    planDeployment(opponent.g, test::QuietPlacement());
     ASSERT_EQ(opponent.g.aiAirborne, 1) << "the fixture no longer chooses an assault";
 
     ComputerGeneral general(s, p);
@@ -146,7 +147,7 @@ TEST_F(ComputerGeneralDecides, TheTransferEndsOnTheHardComputersBoard) {
         c.board(g);
         makeSeatHuman(2);
         copyAs(opponent, kHard);
-        aiTransfer(opponent.session);
+        aiTransfer(opponent.g, ShownComputerMoves(opponent.session));
         bool moved = false;
         for (int k = 1; k <= kCountries; ++k) moved |= opponent.g.armiesOn(k) != g.armiesOn(k);
         ASSERT_TRUE(moved) << c.what << ": the fixture no longer transfers";

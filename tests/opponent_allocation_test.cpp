@@ -9,6 +9,7 @@
 #include <string>
 
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
 
@@ -52,20 +53,20 @@ TEST_F(OpponentAllocations, DecisionsAllocateNothing) {
     EXPECT_GT(allocations - before, 0) << text;
 
     before = allocations;
-    planDeployment(s, test::placeQuietly);
+    planDeployment(s.g, test::QuietPlacement());
     EXPECT_EQ(allocations - before, 0) << "deployment";
     EXPECT_EQ(g.aiAttacks, 1);
     EXPECT_NE(g.armyTable, board);
 
-    resetAiChoice(s);
+    resetAiChoice(s.g);
     before = allocations;
-    chooseNextAttack(s);
+    chooseNextAttack(s.g);
     EXPECT_EQ(allocations - before, 0) << "next attack";
     EXPECT_EQ(g.aiAttacks, 1);
 
     const auto deployed = g.armyTable;
     before = allocations;
-    aiTransfer(s);
+    aiTransfer(s.g, ShownComputerMoves(s));
     EXPECT_EQ(allocations - before, 0) << "transfer";
     EXPECT_NE(g.armyTable, deployed);
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
 
@@ -54,7 +55,7 @@ struct OpponentChoice : ::testing::Test {
         std::array<int, kCountries + 1> before{};
         for (int c = 1; c <= kCountries; ++c) before[c] = g.armiesOn(c);
         g.newArmies = static_cast<std::int16_t>(newArmies);
-        planDeployment(s, test::placeQuietly);
+        planDeployment(s.g, test::QuietPlacement());
         std::array<int, kCountries + 1> placed{};
         for (int c = 1; c <= kCountries; ++c) placed[c] = g.armiesOn(c) - before[c];
         return placed;
@@ -163,12 +164,12 @@ TEST_F(OpponentChoice, MarginsAndThePassesOfEachMode) {
         EXPECT_EQ(g.attackOptions[attackField::kMargin][pairIndex(g, 38, 39)], c.margin) << what;
         g.attackOptions = {};
         g.ownerCounts = {};
-        chooseAttack(s, c.mode, test::placeQuietly);
+        chooseAttack(s.g, c.mode, test::QuietPlacement());
         if (c.taken)
             expectAttack(38, 39, c.own - 1, what);
         else
             EXPECT_EQ(g.aiAttacks, 0) << what;
-        resetAiChoice(s);
+        resetAiChoice(s.g);
     }
 }
 
@@ -185,10 +186,10 @@ TEST_F(OpponentChoice, EqualScoresGoToTheLowerPairIndex) {
         SetUp();
         setBorders(g, {{2, 3}, {30, 31}});
         setBoard(g, 4, {{2, 2, 10}, {3, 1, 3}, {30, 2, c.armiesOn30}, {31, 1, 3}});
-        chooseAttack(s, 3, test::placeQuietly);
+        chooseAttack(s.g, 3, test::QuietPlacement());
         const int armies = c.from == 2 ? 9 : c.armiesOn30 - 1;
         expectAttack(c.from, c.to, armies, std::to_string(c.armiesOn30) + " armies on 30");
-        resetAiChoice(s);
+        resetAiChoice(s.g);
     }
 }
 
@@ -346,13 +347,13 @@ TEST_F(OpponentChoice, FurtherAttacksOnlyWhileSpareArmiesExceedTheThreat) {
         SetUp();
         setBorders(g, {{5, 6}, {5, 7}});
         setBoard(g, c.foreignOwner, c.board);
-        chooseNextAttack(s);
+        chooseNextAttack(s.g);
         if (c.attacks)
             expectAttack(c.from, c.to, c.armies, c.what);
         else
             EXPECT_EQ(g.aiAttacks, 0) << c.what;
         expectWorkTablesClear(g);
-        resetAiChoice(s);
+        resetAiChoice(s.g);
     }
 }
 
@@ -410,7 +411,7 @@ TEST_F(OpponentChoice, AirborneAssaultsByPriorityFromTheStrongestCountry) {
             g.countryOwner[h.country] = static_cast<std::uint8_t>(h.owner);
             g.armyTable[h.owner + 1][h.country] = static_cast<std::int16_t>(h.armies);
         }
-        chooseAttack(s, 3, test::placeQuietly);
+        chooseAttack(s.g, 3, test::QuietPlacement());
         const int sent = g.armiesOn(1) - 1;
         EXPECT_EQ(g.aiAttacks, 1) << c.what;
         EXPECT_EQ(g.attackFrom, 1) << c.what;
@@ -425,7 +426,7 @@ TEST_F(OpponentChoice, AirborneAssaultsByPriorityFromTheStrongestCountry) {
         // Only the order of the attack uses up the contingent.
         EXPECT_EQ(g.airborneLeft[2], 3) << c.what;
         expectWorkTablesClear(g);
-        resetAiChoice(s);
+        resetAiChoice(s.g);
     }
 }
 
@@ -455,11 +456,11 @@ TEST_F(OpponentChoice, AirborneNeedsTheSwitchAContingentAndNoDecisiveAttack) {
         setBorders(g, {{1, 2}});
         setBoard(g, 3, {{1, 2, 20}, {2, c.ownerOf2, 1}, {30, 4, 5}});
         for (int turn = 1; turn <= 3; ++turn) {
-            chooseAttack(s, 3, test::placeQuietly);
+            chooseAttack(s.g, 3, test::QuietPlacement());
             EXPECT_EQ(g.aiAttacks, 1) << c.what;
             EXPECT_EQ(g.aiAirborne, c.airborneChosen ? 1 : 0) << c.what << ", turn " << turn;
             EXPECT_EQ(g.attackTo, c.airborneChosen ? 30 : 2) << c.what;
-            resetAiChoice(s);
+            resetAiChoice(s.g);
         }
     }
 }
@@ -471,7 +472,7 @@ TEST_F(OpponentChoice, ResetForgetsTheWholeChoice) {
     g.attackArmies = 5;
     g.attackerArmies = 6;
     g.defenderArmies = 7;
-    resetAiChoice(s);
+    resetAiChoice(s.g);
     EXPECT_EQ(g.aiAttacks + g.aiAirborne + g.attackFrom + g.attackTo + g.attackArmies +
                   g.attackerArmies + g.defenderArmies,
               0);
@@ -482,7 +483,7 @@ using OpponentOnTheWorldMap = test::BoardFixture;
 TEST_F(OpponentOnTheWorldMap, TheShownDeploymentPlacesExactlyTheNewArmies) {
     test::midGameWorld(g);
     const auto before = g.armyTable;
-    planDeployment(s);
+    planDeployment(s.g, ShownComputerMoves(s));
     // What reached the board plus what the plan may still hold.
     int placed = 0;
     for (int c = 1; c <= kCountries; ++c) {

@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/session.h"
+#include "opponent/opponent.h"
 
 namespace velkor::test {
 
@@ -64,13 +65,14 @@ inline void setBoard(GameState& g, int rest, std::initializer_list<Holding> hold
 }
 
 // Puts a computer's deployment plan on the board without showing it.
-inline void placeQuietly(Session& s) {
-    GameState& g = s.g;
-    for (int c = 1; c <= kCountries; ++c) {
-        g.armiesRef(c) = static_cast<std::int16_t>(g.armiesOn(c) + g.deploymentPlan[c]);
-        g.deploymentPlan[c] = 0;
+struct QuietPlacement : ComputerMoves {
+    void deploy(GameState& g) const override {
+        for (int c = 1; c <= kCountries; ++c) {
+            g.armiesRef(c) = static_cast<std::int16_t>(g.armiesOn(c) + g.deploymentPlan[c]);
+            g.deploymentPlan[c] = 0;
+        }
     }
-}
+};
 
 // A mid-game board of four powers on the World map (which must be loaded),
 // with player 2, a computer, to move: it holds South America and Australia

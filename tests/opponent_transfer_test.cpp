@@ -4,6 +4,7 @@
 
 #include "core/board.h"
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
 
@@ -62,7 +63,7 @@ TEST_F(OpponentTransfer, SpareArmiesFollowTheNeedWithinEachGroupOrNothingMoves) 
     for (const Case& c : cases) {
         setBorders(g, c.borders);
         setBoard(g, 4, c.board);
-        aiTransfer(s);
+        aiTransfer(s.g, ShownComputerMoves(s));
         for (auto [country, armies] : c.after)
             EXPECT_EQ(g.armiesOn(country), armies) << c.what << ", country " << country;
         EXPECT_EQ(g.armyTableCopy, decltype(g.armyTableCopy){}) << c.what;
@@ -80,7 +81,7 @@ TEST_F(OpponentTransfer, WithoutBlitzkriegEveryMoveIsCaptionedForTwoSeconds) {
     drawBoard(s);
     p.log.clear();
     p.waits.clear();
-    aiTransfer(s);
+    aiTransfer(s.g, ShownComputerMoves(s));
     EXPECT_EQ(test::linesStartingWith(p.log, "lblUeberschrift: "),
               (std::vector<std::string>{"lblUeberschrift: Transfer from Alaska",
                                         "lblUeberschrift: Transfer from N.W. Territories",
@@ -100,7 +101,7 @@ TEST_F(OpponentTransfer, WithoutBlitzkriegEveryMoveIsCaptionedForTwoSeconds) {
     setBoard(g, 4, {{1, 2, 2}, {2, 2, 4}, {3, 2, 1}, {23, 1, 5}});
     p.log.clear();
     p.waits.clear();
-    aiTransfer(s);
+    aiTransfer(s.g, ShownComputerMoves(s));
     EXPECT_TRUE(p.waits.empty());
     EXPECT_EQ(g.armiesOn(3), 5);
     EXPECT_EQ(t.w.z[2].caption, "  1");

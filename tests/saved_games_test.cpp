@@ -13,6 +13,7 @@
 #include "files/replace_file.h"
 #include "files/saved_game_file.h"
 #include "opponent/opponent.h"
+#include "rules/computer_moves.h"
 #include "rules/rules.h"
 #include "tests/board_invariants.h"
 #include "tests/opponent_boards.h"
@@ -150,7 +151,7 @@ TEST_F(SavedGames, ASaveDuringTheComputersTransferLosesNoArmyOnTheWay) {
     test::setBoard(g, 4, {{1, 2, 2}, {2, 2, 4}, {3, 2, 1}, {23, 1, 5}});
     const auto before = g.armyTable;
     p.chooseMenu("Save current game");
-    aiTransfer(s);
+    aiTransfer(s.g, ShownComputerMoves(s));
     ASSERT_EQ(p.actionsLeft(), 0u);
     EXPECT_EQ(g.armiesOn(3), 5) << "the transfer itself went on";
 

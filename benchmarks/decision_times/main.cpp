@@ -20,12 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "core/session.h"
+#include "core/map_data.h"
 #include "opponent/opponent.h"
 #include "sim/json.h"
 #include "sim/position_file.h"
 #include "ui/data_folder.h"
-#include "ui/scripted/scripted_platform.h"
 
 namespace fs = std::filesystem;
 using namespace velkor;
@@ -55,14 +54,14 @@ std::string recordedDecision(const std::string& text) {
     return rest;
 }
 
-void decide(Session& s, const std::string& kind) {
+void decide(GameState& g, const std::string& kind) {
     if (kind == "deploy") {
-        planDeployment(s);
+        planDeployment(g);
     } else if (kind == "next") {
-        resetAiChoice(s);
-        chooseNextAttack(s);
+        resetAiChoice(g);
+        chooseNextAttack(g);
     } else {
-        aiTransfer(s);
+        aiTransfer(g);
     }
 }
 
@@ -91,22 +90,23 @@ int main(int argc, char** argv) {
             const std::string text = wholeFile(files[f]);
             const sim::Json position = sim::parseJson(text);
             kinds[f] = sim::textOf(sim::field(position, "decide"), "decide");
-            ScriptedPlatform platform;
-            Session session(platform);
-            platform.attach(session);
-            platform.keepLog = false;
-            platform.useDataFolder(data);
-            sim::readPosition(session, position);
-            const GameState before = session.g;
+            GameState g;
+            g.settings.scenario = static_cast<int>(sim::wholeField(position, "scenario", 1, 2));
+            if (const std::string fault = loadScenarioMap(g, *data); !fault.empty()) {
+                std::fprintf(stderr, "%s\n", fault.c_str());
+                return 2;
+            }
+            sim::readPosition(g, position);
+            const GameState before = g;
             for (int r = 0; r < (repeats + passes - 1) / passes; ++r) {
-                session.g = before;
+                g = before;
                 const auto start = std::chrono::steady_clock::now();
-                decide(session, kinds[f]);
+                decide(g, kinds[f]);
                 const auto end = std::chrono::steady_clock::now();
                 best[f] = std::min(best[f],
                                    std::chrono::duration<double, std::micro>(end - start).count());
             }
-            if (pass == 0 && sim::decisionJson(session.g) != recordedDecision(text)) {
+            if (pass == 0 && sim::decisionJson(g) != recordedDecision(text)) {
                 std::fprintf(stderr, "%s: decided differently\n", files[f].filename().c_str());
                 ++differ;
             }
