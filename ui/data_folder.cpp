@@ -1,7 +1,5 @@
 #include "ui/data_folder.h"
 
-#include <algorithm>
-#include <cctype>
 #include <system_error>
 
 #if __has_include(<dirent.h>)
@@ -15,9 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The data files' names are ASCII; folding only A-Z keeps the lookup the
+// same whatever locale the program runs in, and cheap.
 std::string lowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
@@ -33,13 +33,12 @@ void forEachFile(const fs::path& folder, Take take) {
     if (!dir) return;
     const std::string prefix = folder.string() + "/";
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            regular = ::stat((prefix + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
         }
-        if (regular) take(name);
+        if (regular) take(std::string(entry->d_name));
     }
     ::closedir(dir);
 #else
@@ -57,6 +56,7 @@ DataFolder::DataFolder(const fs::path& folder) {
     std::error_code ec;
     path_ = fs::absolute(folder, ec);
     if (ec) path_ = folder;
+    byLowerName_.reserve(128);  // the game's data are 81 files
     forEachFile(path_, [this](std::string name) {
         // Two names that differ in case only: the first in byte order wins,
         // whatever order the folder lists them in.
