@@ -1,9 +1,13 @@
-// The test-support builders: the setup of a seeded game reaches Main through
-// the settings file, and a built saved game loads as it was built.
+// The test support: a play folder starts empty and the sessions read the
+// shipped data where they lie; the setup of a seeded game reaches Main
+// through the settings file, and a built saved game loads as it was built.
 #include "tests/support/game_setup.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/map_data.h"
 #include "files/files.h"
 #include "files/saved_game_file.h"
 #include "files/settings_file.h"
@@ -12,6 +16,21 @@
 
 namespace velkor {
 namespace {
+
+TEST(TestPlayFolder, StartsEmptyAndTheSessionsReadTheShippedData) {
+    test::PlayFolder folder;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    test::ScriptedSession t;
+    EXPECT_NO_THROW(checkDataFiles(t.session)) << "every data file found, none copied";
+    EXPECT_EQ(t.platform.dataFolder().path(), std::filesystem::path(VELKOR_DATA_DIR));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+    test::PlayFolder copies(test::FolderStart::kDataCopies);
+    EXPECT_TRUE(std::filesystem::exists(copies.path() / "VELKOR.DOC"));
+    test::ScriptedSession there;
+    EXPECT_EQ(there.platform.dataFolder().path(), copies.path())
+        << "a play folder with its own data is the data folder";
+}
 
 TEST(GameSetup, WhatItSetsIsWhatMainReadsAndTheGeneralsStay) {
     test::PlayFolder folder;

@@ -13,7 +13,7 @@ namespace velkor {
 namespace {
 
 TEST(StartUp, MissingFileStopsAtTheFirstOneMissing) {
-    test::PlayFolder folder;
+    test::PlayFolder folder(test::FolderStart::kDataCopies);
     folder.remove("VELKOR03.BIN");
     folder.remove("30.gif");
     test::ScriptedSession t;
@@ -29,7 +29,7 @@ TEST(StartUp, MissingFileStopsAtTheFirstOneMissing) {
 }
 
 TEST(StartUp, DataFilesAreFoundWhateverTheirLetterCase) {
-    test::PlayFolder folder;
+    test::PlayFolder folder(test::FolderStart::kDataCopies);
     // The check asks for "08.GIF"; the files are stored in lower case.
     ASSERT_TRUE(std::filesystem::exists(folder.path() / "08.gif"));
     test::ScriptedSession t;
