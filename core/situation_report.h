@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "core/final_standings.h"
 
 namespace velkor {
 
 struct Session;
-
-// A row's text line: the row number, blanks that keep the numbers roughly in
-// a column, the casualties and the name; the singular for exactly one army.
-std::string casualtyLine(int row, std::int64_t casualties, const std::string& name);
+struct SpielstdModel;
 
 void showSituationReport(Session& s);
+
+// The rows of the final standings in the report's window: the status words,
+// the text lines and the flags; the rows of slots that did not play greyed.
+void showFinalStandings(SpielstdModel& d, const FinalStandings& rows,
+                        const Table<std::string, kPlayers>& flagPicture);
 
 }  // namespace velkor

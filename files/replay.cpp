@@ -131,43 +131,15 @@ void showReplayResult(Session& s) {
     d.title = g.settings.scenario == kEurope ? "Glory and honor to the conqueror of Europe !"
                                              : "Glory and honor to the conqueror of the world !";
 
-    // 3. The ranks; the slots that did not play are greyed.
-    static const char* const kRanks[5][5] = {
-        {},
-        {},
-        {"", "Winner !", "Looser !", "inactive", "inactive"},
-        {"", "Winner !", "2nd Looser !", "1st Looser !", "inactive"},
-        {"", "Winner !", "3rd Looser !", "2nd Looser !", "1st Looser !"},
-    };
+    // 3. - 5. The ranks, their casualty lines and their flags, each
+    // general found by name; the slots that did not play are greyed.
+    Table<int, kPlayers> slotOfRank{};
     for (int r = 1; r <= kPlayers; ++r) {
-        Control& info = d.lblInfo[r];
-        info.caption = kRanks[powers][r];
-        if (r == 1)
-            info.foreColor = colour::yellow;
-        else if (info.caption != "inactive")
-            info.foreColor = colour::red;
-        else
-            info.enabled = false;
+        if (r > powers) g.rankName[r] = g.settings.name[r];
+        slotOfRank[r] = slotNamed(g.settings.name, g.rankName[r], kPlayers);
     }
-    for (int slot = powers + 1; slot <= kPlayers; ++slot) {
-        d.LSp[slot].visible = false;
-        d.lblSp[slot].enabled = false;
-        g.rankName[slot] = g.settings.name[slot];
-    }
-
-    // 4. The casualty lines.
-    for (int r = 1; r <= kPlayers; ++r)
-        if (g.rankCasualties[r] >= 0)
-            d.lblSp[r].caption = casualtyLine(r, g.rankCasualties[r], g.rankName[r]);
-
-    // 5. Each rank's flag, found by the general's name.
-    for (int r = 1; r <= kPlayers; ++r) {
-        for (int p = 1; p <= kPlayers; ++p) {
-            if (g.rankName[r].empty() || g.settings.name[p] != g.rankName[r]) continue;
-            d.LSp[r].caption = g.flagPicture[p];
-            break;
-        }
-    }
+    showFinalStandings(d, finalStandings(powers, slotOfRank, g.settings.name, g.rankCasualties),
+                       g.flagPicture);
 
     // 6. After an hour without OK the replay ends as if it had been pressed.
     showModalDialog(s, d, d.closeRequested);

@@ -30,6 +30,7 @@
 #include "sim/options.h"
 #include "sim/position_file.h"
 #include "sim/record_command.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/computer_general.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
@@ -396,21 +397,18 @@ int play(const Args& args) {
         const std::uint32_t gameSeed = seed + static_cast<std::uint32_t>(i);
         Sim sim(data);
         GameState& g = sim.g;
-        Settings& set = g.settings;
-        set.scenario = scenario;
-        set.powersMinusOne = powers - 1;
-        set.level = level;
-        set.airborne = airborne;
-        set.blitzkrieg = 1;
-        set.sound = 0;
-        set.recorder = recorder;
-        set.startSituation = 2;
-        for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p <= humans ? kHuman : kComputer;
-        g.introShown = 1;
-        sim.session.fixedSeed = gameSeed;
+        const Settings& set = g.settings;
         // Only a folder that outlives the run keeps the unfinished game.
         sim.session.keepUnfinishedGame = args.text("work").has_value();
-        saveSettings(sim.session);  // Main reads the configuration from the file
+        test::GameSetup{.scenario = scenario,
+                        .powers = powers,
+                        .humans = humans,
+                        .level = level,
+                        .airborne = airborne,
+                        .blitzkrieg = 1,
+                        .recorder = recorder,
+                        .seed = gameSeed}
+            .apply(sim.session);
         Referee referee;
         referee.maxRounds = maxRounds;
         referee.positions = positions;

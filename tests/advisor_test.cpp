@@ -16,6 +16,7 @@
 #include "rules/rules.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/advice_model.h"
 #include "ui/scripted/computer_general.h"
 #include "ui/scripted/human_bot.h"
@@ -210,18 +211,14 @@ enum class Seat { kComputerPolicy, kAdvisorPolicy, kComputerPolicyAskingAdvice }
 Played play(const Lineup& l, Seat seat) {
     test::PlayFolder folder;
     test::ScriptedSession t;
-    Settings& set = t.g.settings;
-    set.scenario = l.scenario;
-    set.powersMinusOne = l.powers - 1;
-    set.level = l.level;
-    set.airborne = l.airborne;
-    set.blitzkrieg = 1;
-    set.startSituation = 2;
-    for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p == 1 ? kHuman : kComputer;
-    t.g.introShown = 1;
-    t.session.fixedSeed = l.seed;
     t.session.advicePlayouts = 8;
-    saveSettings(t.session);
+    test::GameSetup{.scenario = l.scenario,
+                    .powers = l.powers,
+                    .level = l.level,
+                    .airborne = l.airborne,
+                    .blitzkrieg = 1,
+                    .seed = l.seed}
+        .apply(t.session);
     Played r;
     t.session.observer = &r.battles;
     HumanBot plain(t.session, t.platform, l.seed);

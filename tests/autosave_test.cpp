@@ -17,6 +17,7 @@
 #include "rules/rules.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -42,12 +43,8 @@ void setWritten(const std::string& name, int month, int day, int hour, int minut
 
 // Three generals at the mouse, as the settings file gives them to Main.
 void configureThreeHumans(test::ScriptedSession& t) {
-    GameState& g = t.g;
-    g.settings.powersMinusOne = 2;
-    g.settings.blitzkrieg = 1;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.session.fixedSeed = 2026;
-    saveSettings(t.session);
+    test::GameSetup{.powers = 3, .humans = kPlayers, .blitzkrieg = 1, .seed = 2026, .splash = true}
+        .apply(t.session);
 }
 
 // A saved game of two powers, as the running game writes it.
@@ -148,13 +145,9 @@ TEST(UnfinishedGame, ACrashInRoundThreeIsOfferedAtTheNextStartAndGoesOnFromThatR
 TEST(UnfinishedGame, AGamePlayedToItsEndLeavesNone) {
     test::PlayFolder folder;
     test::ScriptedSession t;
-    t.g.settings.powersMinusOne = 1;
-    t.g.settings.scenario = kEurope;
-    t.g.settings.blitzkrieg = 1;
-    t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.g.introShown = 1;
-    t.session.fixedSeed = 7;
-    saveSettings(t.session);
+    test::GameSetup{
+        .scenario = kEurope, .powers = 2, .humans = kPlayers, .blitzkrieg = 1, .seed = 7}
+        .apply(t.session);
     HumanBot bot(t.session, t.platform, 7);
     struct Watch : GameObserver {
         int rounds = 0, written = 0;

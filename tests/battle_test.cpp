@@ -57,6 +57,7 @@ unsigned seedWhere(int attacking, int defending, const std::function<bool(Outcom
 struct Battles : ::testing::Test {
     void SetUp() override {
         platform.attach(s);
+        platform.useDataFolder(test::shippedData());
         resetGameState(g);
         g.settings.scenario = kWorld;
         discardSpielWindow(s);
@@ -65,7 +66,7 @@ struct Battles : ::testing::Test {
         disableOtherScenarioImages(s);
         loadCountryNames(g);
         loadContinentNames(g);
-        loadMapData(g);
+        loadMapData(g, platform.dataFolder());
         g.settings.name = {"", "Alice", "Bob", "Carl", "Dora"};
         g.settings.kind = {0, kHuman, kComputer, kComputer, kComputer};
         g.settings.flag = {0, 1, 1, 1, 1};

@@ -19,6 +19,7 @@
 #include "tests/board_invariants.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -205,18 +206,14 @@ Played play(const Lineup& l, std::optional<int> policyLevel) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     t.platform.keepLog = false;
-    Settings& set = t.g.settings;
-    set.scenario = l.scenario;
-    set.powersMinusOne = l.powers - 1;
-    set.level = l.level;
-    set.airborne = l.airborne;
-    set.blitzkrieg = 1;
-    set.startSituation = 2;
-    for (int p = 1; p <= kPlayers; ++p)
-        set.kind[p] = policyLevel && p <= l.humans ? kHuman : kComputer;
-    t.g.introShown = 1;
-    t.session.fixedSeed = l.seed;
-    saveSettings(t.session);  // Main reads the configuration from the file
+    test::GameSetup{.scenario = l.scenario,
+                    .powers = l.powers,
+                    .humans = policyLevel ? l.humans : 0,
+                    .level = l.level,
+                    .airborne = l.airborne,
+                    .blitzkrieg = 1,
+                    .seed = l.seed}
+        .apply(t.session);
     Played r;
     t.session.observer = &r.log;
     HumanBot plain(t.session, t.platform, l.seed);
@@ -229,7 +226,7 @@ Played play(const Lineup& l, std::optional<int> policyLevel) {
     r.winner = t.g.countryOwner[1];
     for (int c = 1; c <= kCountries; ++c)
         EXPECT_EQ(t.g.countryOwner[c], r.winner) << "country " << c;
-    for (int p = 1; p <= kPlayers; ++p) r.kinds[p] = set.kind[p];
+    for (int p = 1; p <= kPlayers; ++p) r.kinds[p] = t.g.settings.kind[p];
     if (general) {
         r.refusals = general->refusals;
         r.undone = general->transfersLeftUndone;

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "files/files.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -161,14 +162,14 @@ TEST(CourseOfTheGame, EqualsTheRecordOfASeededGame) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 3;
-    g.settings.scenario = kEurope;
-    g.settings.airborne = 1;
-    g.settings.recorder = 1;
-    g.settings.startSituation = 2;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.session.fixedSeed = 1;
-    saveSettings(t.session);
+    test::GameSetup{.scenario = kEurope,
+                    .powers = 4,
+                    .humans = kPlayers,
+                    .airborne = 1,
+                    .recorder = 1,
+                    .seed = 1,
+                    .splash = true}
+        .apply(t.session);
     HumanBot bot(t.session, t.platform, 1);
     auto play = t.platform.whenIdle;
     std::string shownText;
@@ -206,11 +207,7 @@ TEST(CourseOfTheGame, OpensWhileTheNextGameIsAsked) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 1;
-    g.settings.scenario = kWorld;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.session.fixedSeed = 2026;
-    saveSettings(t.session);
+    test::GameSetup{.powers = 2, .humans = kPlayers, .seed = 2026, .splash = true}.apply(t.session);
     HumanBot bot(t.session, t.platform, 2026);
     auto play = t.platform.whenIdle;
     bool queued = false;

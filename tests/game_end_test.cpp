@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "files/hall_of_fame_file.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/menu_commands.h"
 #include "ui/scripted/human_bot.h"
 
@@ -25,14 +26,14 @@ TEST(GameEnd, AWonGameShowsTheReportAndEntersTheResult) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 1;
-    g.settings.scenario = kWorld;
-    g.settings.airborne = 1;
-    g.settings.blitzkrieg = 1;
-    g.settings.sound = 1;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.session.fixedSeed = 2026;
-    saveSettings(t.session);
+    test::GameSetup{.powers = 2,
+                    .humans = kPlayers,
+                    .airborne = 1,
+                    .blitzkrieg = 1,
+                    .sound = 1,
+                    .seed = 2026,
+                    .splash = true}
+        .apply(t.session);
     HumanBot bot(t.session, t.platform, 2026);
 
     // What the main window and the report show while the report is up.

@@ -20,8 +20,11 @@ const std::vector<std::string> kTip = {
     "clip-\r\nboard.",
 };
 
+// The help file is looked for in the data folder, here the play folder.
 class HelpWindows : public test::BoardFixture {
   protected:
+    HelpWindows() : BoardFixture(test::FolderStart::kDataCopies) {}
+
     // Chooses the menu command and runs the game's pump; once the dialog
     // waits, what it shows is kept in `seen...` and `close` queues the
     // action that closes it.

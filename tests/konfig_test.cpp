@@ -12,6 +12,7 @@
 #include "files/replace_file.h"
 #include "files/saved_game_file.h"
 #include "tests/support.h"
+#include "tests/support/saved_game_builder.h"
 #include "ui/spiel_window.h"
 
 namespace velkor {
@@ -44,19 +45,10 @@ struct Konfig : ::testing::Test {
 
     // A saved game of the players in memory, chosen for loading.
     void chooseSavedGame(const std::string& name) {
-        SavedGame game;
-        game.powersMinusOne = g.settings.powersMinusOne;
-        game.kind = g.settings.kind;
-        game.flag = g.settings.flag;
-        game.name = g.settings.name;
-        for (int c = 1; c <= kCountries; ++c) {
-            const int owner = c % g.settings.powers() + 1;
-            game.countryOwner[c] = static_cast<std::uint8_t>(owner);
-            game.armyTable[1][c] = c;
-            game.armyTable[owner + 1][c] = 1;
-        }
-        game.cardDeck.fill(1);
-        ASSERT_TRUE(replaceFile(name, encodeSavedGame(game)));
+        ASSERT_TRUE(test::SavedGameBuilder(g.settings)
+                        .dealtAmong(g.settings.powers(), 1)
+                        .deckOf(1)
+                        .writeTo(name));
         g.selectedFile = name;
     }
 

@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "files/files.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 
 namespace velkor {
 namespace {
@@ -69,9 +70,7 @@ TEST(LeftTemporaryFiles, AStartOfTheGameRemovesThemAndNothingElse) {
 
     test::ScriptedSession t;
     t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
-    t.g.settings.kind = {0, 1, 1, 1, 1};
-    t.g.introShown = 1;
-    saveSettings(t.session);
+    test::GameSetup{.humans = kPlayers}.apply(t.session);
     EXPECT_EQ(runProgram(t.session), 0);
 
     for (const auto& name : own) EXPECT_FALSE(fs::exists(name)) << name;

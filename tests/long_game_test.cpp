@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "files/files.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -61,19 +62,15 @@ TEST_P(LongGames, CountsGrowPastTheOldFieldsAndTheBoardKeepsItsRules) {
     // Thousands of rounds, each of which would wait for the disk to keep the
     // unfinished game of a folder that goes with the test.
     t.session.keepUnfinishedGame = false;
-    Settings& set = t.g.settings;
-    set.scenario = kEurope;
-    set.powersMinusOne = 2;
-    set.level = kHard;
-    set.airborne = 1;
-    set.blitzkrieg = 1;
-    set.sound = 0;
-    set.recorder = 0;
-    set.startSituation = 2;
-    for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p <= game.humans ? kHuman : kComputer;
-    t.g.introShown = 1;
-    t.session.fixedSeed = game.seed;
-    saveSettings(t.session);
+    test::GameSetup{.scenario = kEurope,
+                    .powers = 3,
+                    .humans = game.humans,
+                    .level = kHard,
+                    .airborne = 1,
+                    .blitzkrieg = 1,
+                    .recorder = 0,
+                    .seed = game.seed}
+        .apply(t.session);
     Watch watch;
     watch.maxRounds = game.rounds;
     t.session.observer = &watch;

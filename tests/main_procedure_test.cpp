@@ -8,12 +8,13 @@
 #include "core/turn_cycle.h"
 #include "files/files.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 
 namespace velkor {
 namespace {
 
 TEST(StartUp, MissingFileStopsAtTheFirstOneMissing) {
-    test::PlayFolder folder;
+    test::PlayFolder folder(test::FolderStart::kDataCopies);
     folder.remove("VELKOR03.BIN");
     folder.remove("30.gif");
     test::ScriptedSession t;
@@ -29,13 +30,12 @@ TEST(StartUp, MissingFileStopsAtTheFirstOneMissing) {
 }
 
 TEST(StartUp, DataFilesAreFoundWhateverTheirLetterCase) {
-    test::PlayFolder folder;
+    test::PlayFolder folder(test::FolderStart::kDataCopies);
     // The check asks for "08.GIF"; the files are stored in lower case.
     ASSERT_TRUE(std::filesystem::exists(folder.path() / "08.gif"));
     test::ScriptedSession t;
     t.platform.chooseMenu("Quit program").answerMessageBox(MsgResult::kYes);
-    t.g.settings.kind = {0, 1, 1, 1, 1};
-    saveSettings(t.session);  // Main reads the configuration from the file
+    test::GameSetup{.humans = kPlayers, .splash = true}.apply(t.session);
     EXPECT_EQ(runProgram(t.session), 0);
     EXPECT_TRUE(test::linesStartingWith(t.platform.log, "msgbox Sorry").empty());
 }
@@ -43,8 +43,7 @@ TEST(StartUp, DataFilesAreFoundWhateverTheirLetterCase) {
 TEST(StartUp, SplashOnlyOnTheFirstStartAndSoundOnlyWhenSwitchedOn) {
     test::PlayFolder folder;
     test::ScriptedSession t;
-    t.g.settings.kind = {0, 1, 1, 1, 1};
-    saveSettings(t.session);  // Main reads the configuration from the file
+    test::GameSetup{.humans = kPlayers, .splash = true}.apply(t.session);
     // The first game: splash for five seconds; the human's first click wait
     // gets "New game"; the second game starts without splash and is quit.
     t.platform.chooseMenu("New game")
@@ -64,9 +63,7 @@ TEST(StartUp, SplashOnlyOnTheFirstStartAndSoundOnlyWhenSwitchedOn) {
 TEST(StartUp, NewGameDuringAWaitLeavesNothingOfTheOldGame) {
     test::PlayFolder folder;
     test::ScriptedSession t;
-    t.g.settings.kind = {0, 1, 1, 1, 1};
-    saveSettings(t.session);  // Main reads the configuration from the file
-    t.g.introShown = 1;
+    test::GameSetup{.humans = kPlayers}.apply(t.session);
     // Game one waits for OK under its start situation and gets "New game";
     // game two waits for the same OK and gets "Quit program".
     t.platform.chooseMenu("New game")

@@ -22,7 +22,7 @@ class MapFiles : public ::testing::TestWithParam<MapCase> {
   protected:
     void SetUp() override {
         g.settings.scenario = GetParam().scenario;
-        loadMapData(g);
+        loadMapData(g, *test::shippedData());
     }
     test::PlayFolder folder;
     GameState g;

@@ -137,7 +137,7 @@ TEST(MapFileReader, StartStopsAtADamagedFileNamingIt) {
         {"VELKOR01.BIN", {}, "VELKOR01.BIN"},
     };
     for (const StartCase& c : cases) {
-        test::PlayFolder folder;
+        test::PlayFolder folder(test::FolderStart::kDataCopies);
         writeFile(c.file, c.bytes);
         test::ScriptedSession t;
         try {
@@ -156,7 +156,7 @@ TEST(MapFileReader, StartStopsAtADamagedFileNamingIt) {
 // A file damaged after the start: the map is read through the same check
 // and the game stops instead of playing on unchecked bytes.
 TEST(MapFileReader, LoadingADamagedMapLeavesNoTable) {
-    test::PlayFolder folder;
+    test::PlayFolder folder(test::FolderStart::kDataCopies);
     Bytes bad = shipped("VELKOR04.BIN");
     bad[0] = 99;
     writeFile("VELKOR04.BIN", bad);

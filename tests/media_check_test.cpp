@@ -70,7 +70,7 @@ TEST(MediaCheck, StartStopsAtAPictureOrSoundThatCannotBeDecoded) {
     };
     for (const Damaged& c : cases) {
         EXPECT_FALSE(mediaLooksDecodable(c.file, c.bytes)) << c.file;
-        test::PlayFolder folder;
+        test::PlayFolder folder(test::FolderStart::kDataCopies);
         std::string onDisk = c.file;
         for (char& ch : onDisk)
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -15,6 +15,7 @@
 #include "files/record_file.h"
 #include "tests/board_invariants.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -342,13 +343,14 @@ TEST(RecordAndReplay, AGameWonInTheThirdRoundIsRecordedAndReplayedToItsResult) {
     {
         test::ScriptedSession t;
         GameState& g = t.g;
-        g.settings.powersMinusOne = 1;
-        g.settings.startSituation = 1;
-        g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-        g.settings.blitzkrieg = 1;
-        g.settings.sound = 1;
-        g.settings.recorder = 1;
-        saveSettings(t.session);
+        test::GameSetup{.powers = 2,
+                        .humans = kPlayers,
+                        .blitzkrieg = 1,
+                        .sound = 1,
+                        .recorder = 1,
+                        .startSituation = 1,
+                        .splash = true}
+            .apply(t.session);
         HumanBot bot(t.session, t.platform, 7);
         RecordedGame watch;
         t.session.observer = &watch;

@@ -18,6 +18,8 @@
 #include "tests/board_invariants.h"
 #include "tests/opponent_boards.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
+#include "tests/support/saved_game_builder.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -190,10 +192,7 @@ TEST(SavedGameInPlay, ADamagedFileIsRefusedBeforeTheRunningGameIsQuit) {
         // A game of two humans waits under its start situation.
         test::PlayFolder folder;
         test::ScriptedSession t;
-        t.g.settings.powersMinusOne = 1;
-        t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-        t.g.introShown = 1;
-        saveSettings(t.session);
+        test::GameSetup{.powers = 2, .humans = kPlayers}.apply(t.session);
         writeRecordOfOneRound("03141435.SPL", 2);
         ASSERT_TRUE(replaceFile("03141435.SVD", damaged));
         const std::vector<std::uint8_t> before = bytesOf(c.file);
@@ -222,11 +221,7 @@ TEST(SavedGameInPlay, ASaveDuringManualPlacementResumesInTheEditor) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 1;
-    g.settings.startSituation = 1;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    g.introShown = 1;
-    saveSettings(t.session);
+    test::GameSetup{.powers = 2, .humans = kPlayers, .startSituation = 1}.apply(t.session);
     // Each leader occupies one country, then the game is saved and loaded.
     t.platform.clickCountry(1).typeNumber("3").clickCountry(2).typeNumber("2").chooseMenu(
         "Save current game");
@@ -307,28 +302,14 @@ TEST(SavedGameInPlay, ALoadedThreePowerGameAfterAnEliminationPlaysAtEasy) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 2;
-    g.settings.level = kHard;
-    g.settings.kind = {0, kHuman, kComputer, kComputer, kComputer};
-    g.introShown = 1;
-    saveSettings(t.session);
+    test::GameSetup{.powers = 3, .level = kHard}.apply(t.session);
     // The third general is out; the first two hold the map.
-    SavedGame game;
-    game.powersMinusOne = 2;
-    game.kind = g.settings.kind;
-    game.flag = g.settings.flag;
-    game.name = g.settings.name;
-    for (int c = 1; c <= kCountries; ++c) {
-        const int owner = c % 2 + 1;
-        game.countryOwner[c] = static_cast<std::uint8_t>(owner);
-        game.armyTable[1][c] = c;
-        game.armyTable[owner + 1][c] = 2;
-    }
-    game.cardDeck.fill(2);
-    game.eliminatedCount = 1;
-    game.rankName[3] = g.settings.name[3];
-    game.turnOrder = {0, 2, 3, 1, 0};
-    ASSERT_TRUE(replaceFile("03141435.SVD", encodeSavedGame(game)));
+    test::SavedGameBuilder saved(g.settings);
+    saved.dealtAmong(2, 2).deckOf(2);
+    saved.game.eliminatedCount = 1;
+    saved.game.rankName[3] = g.settings.name[3];
+    saved.game.turnOrder = {0, 2, 3, 1, 0};
+    ASSERT_TRUE(saved.writeTo("03141435.SVD"));
     g.startMode = 1;
     g.selectedFile = "03141435.SVD";
     t.platform.whenIdle = [&](WaitKind) {
@@ -347,24 +328,11 @@ TEST(SavedGameInPlay, NamesAndFlagsChangedForALoadedGameOutliveTheSecondReading)
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 1;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    g.introShown = 1;
-    saveSettings(t.session);
-    SavedGame game;
-    game.powersMinusOne = 1;
-    game.kind = g.settings.kind;
-    game.flag = g.settings.flag;
-    game.name = g.settings.name;
-    for (int c = 1; c <= kCountries; ++c) {
-        const int owner = c % 2 + 1;
-        game.countryOwner[c] = static_cast<std::uint8_t>(owner);
-        game.armyTable[1][c] = c;
-        game.armyTable[owner + 1][c] = 3;
-    }
-    game.cardDeck.fill(3);
-    game.turnOrder = {0, 2, 1, 3, 4};
-    ASSERT_TRUE(replaceFile("03141435.SVD", encodeSavedGame(game)));
+    test::GameSetup{.powers = 2, .humans = kPlayers}.apply(t.session);
+    test::SavedGameBuilder saved(g.settings);
+    saved.dealtAmong(2, 3).deckOf(3);
+    saved.game.turnOrder = {0, 2, 1, 3, 4};
+    ASSERT_TRUE(saved.writeTo("03141435.SVD"));
     g.startMode = 1;
     g.selectedFile = "03141435.SVD";
     t.platform.typeDialogText("Velkor Configuration", "Sp1", "Zed")
@@ -497,9 +465,7 @@ TEST_F(FileManager, CancelLeavesTheRunningGameAlone) {
 TEST(SavedGameInPlay, ShowingARecordRestartsMainForItsReplay) {
     test::PlayFolder folder;
     test::ScriptedSession t;
-    t.g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.g.introShown = 1;
-    saveSettings(t.session);
+    test::GameSetup{.humans = kPlayers}.apply(t.session);
     // It is read whole before the question.
     writeRecordOfOneRound("01020304.SPL", 1);
     t.platform.chooseMenu("Show game records")
@@ -532,12 +498,8 @@ TEST(SavedGameInPlay, SavedInRoundTwoThenLoadedAndPlayedToTheEnd) {
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = 1;
-    g.settings.blitzkrieg = 1;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    g.introShown = 1;
-    t.session.fixedSeed = 2026;
-    saveSettings(t.session);
+    test::GameSetup{.powers = 2, .humans = kPlayers, .blitzkrieg = 1, .seed = 2026}.apply(
+        t.session);
     HumanBot bot(t.session, t.platform, 2026);
 
     // Round 1 ends: save in round 2. Round 4 ends: load what was saved.

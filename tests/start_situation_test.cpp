@@ -165,6 +165,7 @@ const char* const kHintOnResume = "Click the war flags to\r\nchange the locating
 struct StartEditor : ::testing::Test {
     void SetUp() override {
         p.attach(s);
+        p.useDataFolder(test::shippedData());
         p.s = &s;
         s.fixedSeed = 1;
         resetGameState(g);
@@ -175,7 +176,7 @@ struct StartEditor : ::testing::Test {
         disableOtherScenarioImages(s);
         loadCountryNames(g);
         loadContinentNames(g);
-        loadMapData(g);
+        loadMapData(g, p.dataFolder());
         loadFlagPictures(s);
     }
     void setPowers(int n) { g.settings.powersMinusOne = n - 1; }

@@ -13,19 +13,39 @@ namespace velkor::test {
 
 namespace fs = std::filesystem;
 
-PlayFolder::PlayFolder() {
+namespace {
+
+// The innermost play folder in use; tests run one at a time.
+const PlayFolder* innermost = nullptr;
+
+}  // namespace
+
+std::shared_ptr<DataFolder> shippedData() {
+    return std::make_shared<DataFolder>(VELKOR_DATA_DIR);
+}
+
+PlayFolder::PlayFolder(FolderStart start)
+    : dataCopies_(start == FolderStart::kDataCopies), outer_(innermost) {
     static std::atomic<int> counter{0};
     previous_ = fs::current_path();
     dir_ = fs::temp_directory_path() /
            ("velkor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    for (const auto& entry : fs::directory_iterator(VELKOR_DATA_DIR))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), dir_ / entry.path().filename());
+    if (dataCopies_)
+        for (const auto& entry : fs::directory_iterator(VELKOR_DATA_DIR))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), dir_ / entry.path().filename());
     fs::current_path(dir_);
+    innermost = this;
+}
+
+bool PlayFolder::dataCopiesInUse() {
+    return innermost && innermost->dataCopies_;
 }
 
 PlayFolder::~PlayFolder() {
+    innermost = outer_;
     fs::current_path(previous_);
     std::error_code ec;
     fs::remove_all(dir_, ec);
@@ -50,7 +70,7 @@ void BoardFixture::loadScenario(int scenario) {
     disableOtherScenarioImages(s);
     loadCountryNames(g);
     loadContinentNames(g);
-    loadMapData(g);
+    loadMapData(g, p.dataFolder());
 }
 
 void BoardFixture::setOwners(const std::array<int, 43>& owners) {

@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "tests/board_invariants.h"
 #include "tests/support.h"
+#include "tests/support/game_setup.h"
 #include "ui/scripted/human_bot.h"
 
 namespace velkor {
@@ -26,14 +27,15 @@ GameResult playHumansOnly(int powers, int scenario, int airborne, int blitzkrieg
     test::PlayFolder folder;
     test::ScriptedSession t;
     GameState& g = t.g;
-    g.settings.powersMinusOne = powers - 1;
-    g.settings.scenario = scenario;
-    g.settings.airborne = airborne;
-    g.settings.blitzkrieg = blitzkrieg;
-    g.settings.startSituation = startSituation;
-    g.settings.kind = {0, kHuman, kHuman, kHuman, kHuman};
-    t.session.fixedSeed = seed;
-    saveSettings(t.session);  // Main reads the configuration from the file
+    test::GameSetup{.scenario = scenario,
+                    .powers = powers,
+                    .humans = kPlayers,
+                    .airborne = airborne,
+                    .blitzkrieg = blitzkrieg,
+                    .startSituation = startSituation,
+                    .seed = seed,
+                    .splash = true}
+        .apply(t.session);
     HumanBot bot(t.session, t.platform, seed);
     // Whenever a general is asked a question (after each battle, before
     // each transfer), the board must be sound; a country just won may stand

@@ -25,6 +25,7 @@
 #include "core/session.h"
 #include "files/file_manager.h"
 #include "files/files.h"
+#include "tests/support/game_setup.h"
 #include "ui/data_folder.h"
 #include "ui/scripted/computer_general.h"
 #include "ui/scripted/human_bot.h"
@@ -96,20 +97,18 @@ std::string play(const Game& game, const std::shared_ptr<DataFolder>& data, cons
     Session session{platform};
     platform.attach(session);
     platform.useDataFolder(data);
-    GameState& g = session.g;
-    Settings& set = g.settings;
-    set.scenario = game.scenario;
-    set.powersMinusOne = game.powers - 1;
-    set.level = game.level;
-    set.airborne = game.airborne;
-    set.blitzkrieg = game.blitzkrieg;
-    set.startSituation = game.startSituation;
-    set.recorder = game.recorder;
-    set.sound = 1;
-    for (int p = 1; p <= kPlayers; ++p) set.kind[p] = p <= game.humans ? kHuman : kComputer;
-    g.introShown = 1;
-    session.fixedSeed = game.seed;
-    saveSettings(session);  // Main reads the configuration from the file
+    const GameState& g = session.g;
+    test::GameSetup{.scenario = game.scenario,
+                    .powers = game.powers,
+                    .humans = game.humans,
+                    .level = game.level,
+                    .airborne = game.airborne,
+                    .blitzkrieg = game.blitzkrieg,
+                    .sound = 1,
+                    .recorder = game.recorder,
+                    .startSituation = game.startSituation,
+                    .seed = game.seed}
+        .apply(session);
 
     RoundCounter rounds(platform);
     rounds.maxRounds = game.maxRounds;

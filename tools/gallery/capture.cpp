@@ -24,6 +24,7 @@
 #include "core/program.h"
 #include "core/session.h"
 #include "files/files.h"
+#include "tests/support/game_setup.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
@@ -238,22 +239,10 @@ int run(int argc, char** argv) {
     Session session(platform);
     platform.attach(session);
     platform.connect(session);
-    session.fixedSeed = seed;
 
     // Three powers: the scripted general against two computers, with the
     // dice shown throw by throw.
-    Settings& set = session.g.settings;
-    set.scenario = kWorld;
-    set.powersMinusOne = 2;
-    set.level = 2;
-    set.airborne = 1;
-    set.blitzkrieg = 0;
-    set.sound = 0;
-    set.recorder = 0;
-    set.startSituation = 2;
-    set.kind = {0, kHuman, kComputer, kComputer, kComputer};
-    session.g.introShown = 1;
-    saveSettings(session);  // Main reads the configuration from the file
+    test::GameSetup{.powers = 3, .airborne = 1, .recorder = 0, .seed = seed}.apply(session);
     HumanBot bot(session, platform, seed);
     platform.letTimePass = true;
     try {
