@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/battle_helpers.h"
 #include "rules/rules.h"
@@ -95,8 +96,9 @@ void showThrow(Session& s, const Battle& b) {
 }
 
 // One throw: up to three dice on each side, compared highest with highest;
-// the defender wins ties.
-void fightThrow(Session& s, Battle& b) {
+// the defender wins ties. False when the board refused the losses, which
+// ends the battle rather than throwing for ever.
+bool fightThrow(Session& s, Battle& b) {
     GameState& g = s.g;
     // 1. The dice of both sides.
     const int attackerDice = std::min(g.attackArmies, 3);
@@ -106,20 +108,16 @@ void fightThrow(Session& s, Battle& b) {
 
     // 2. The dice compared pair by pair; ties go to the defender.
     for (int k = 1; k <= std::min(attackerDice, defenderDice); ++k) {
-        if (g.attackerDice[k] > g.defenderDice[k]) {
-            --g.defenderArmies;
+        if (g.attackerDice[k] > g.defenderDice[k])
             ++b.defenderLoss;
-        } else {
-            --g.attackArmies;
+        else
             ++b.attackerLoss;
-        }
     }
 
-    // 3. The losses taken off both countries.
+    // 3. The losses taken off the battle's armies and both countries.
+    if (takeLosses(g, b.attackerLoss, b.defenderLoss) != Refusal::kNone) return false;
     b.attackerTotal = static_cast<int>(b.attackerTotal + b.attackerLoss);
     b.defenderTotal = static_cast<int>(b.defenderTotal + b.defenderLoss);
-    g.armiesRef(g.attackFrom) = static_cast<int>(g.armiesOn(g.attackFrom) - b.attackerLoss);
-    g.armiesRef(g.attackTo) = static_cast<int>(g.armiesOn(g.attackTo) - b.defenderLoss);
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 
@@ -130,6 +128,7 @@ void fightThrow(Session& s, Battle& b) {
     // 6. Ready for the next throw.
     b.attackerLoss = 0;
     b.defenderLoss = 0;
+    return true;
 }
 
 std::string armyWord(int n) {
@@ -197,7 +196,7 @@ void fightBattle(Session& s) {
     // 5. Throw after throw until one side has nothing left.
     while (g.defenderArmies > 0 && g.attackArmies > 0) {
         if (!blitzkrieg) showAttackBlink(s);
-        fightThrow(s, b);
+        if (!fightThrow(s, b)) break;
     }
 
     // 6. The display goes after the last throw.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
@@ -48,8 +49,7 @@ void deployNewArmies(Session& s) {
         while (!waitForInput(s, WaitKind::kClick)) {
         }
         const int country = g.clickedCountry;
-        if (g.countryOwner[country] == g.currentPlayer) {
-            g.armiesRef(country) = static_cast<int>(g.armiesOn(country) + number);
+        if (deployArmies(g, country, number) == Refusal::kNone) {
             showArmies(s, country);
             remaining -= number;
         } else {

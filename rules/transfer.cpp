@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
@@ -146,9 +147,9 @@ void transferArmies(Session& s) {
     w.lblUeberschrift.visible = false;
     w.lblEingabe.visible = false;
     w.ZahlArmeen.visible = false;
-    const int n = g.enteredNumber;
-    g.armiesRef(source) = static_cast<int>(g.armiesOn(source) - n);
-    g.armiesRef(destination) = static_cast<int>(g.armiesOn(destination) + n);
+    // 7. The armies move; the prompts have let through only a move the
+    // board takes.
+    shiftArmies(g, source, destination, g.enteredNumber);
     showArmies(s, source);
     showArmies(s, destination);
 }
