@@ -104,6 +104,7 @@ void orderHumanAttack(Session& s) {
     w.lblEingabe.caption = g.airborneChosen == 1
                                ? " Please click the country where your airborne assault starts ! "
                                : " Please click the country where your attack starts ! ";
+    w.prompt = g.airborneChosen == 1 ? Prompt::kAirborneSource : Prompt::kAttackSource;
     w.lblEingabe.visible = true;
 
     // 2. - 3. From where.
@@ -111,6 +112,7 @@ void orderHumanAttack(Session& s) {
     g.attackerArmies = g.armiesOn(g.attackFrom);
     w.lblUeberschrift.caption = "Attack from " + g.countryNames[g.attackFrom];
     w.lblEingabe.caption = " Please click the country you will attack !";
+    w.prompt = Prompt::kAttackTarget;
 
     // 4. - 5. Where to.
     g.attackTo = chooseAttackedCountry(s);
@@ -120,6 +122,7 @@ void orderHumanAttack(Session& s) {
     // without a number.
     w.lblUeberschrift.caption = "Order the number of your attacking armies !";
     w.lblEingabe.caption = "Please enter number !";
+    w.prompt = Prompt::kAttackArmies;
     while (!askNumber(s, g.attackerArmies - 1)) {
     }
     // The prompts have checked each part as it came; the order is made
@@ -212,6 +215,7 @@ void askAttack(Session& s, int followUp) {
         followUp == 0 ? "Decide, if you will attack !" : "Will you continue your attacks ?";
     w.cmdJa.caption = followUp == 0 ? "Attack !" : "Continue attacks !";
     w.cmdNein.caption = followUp == 0 ? "No attacks !" : "Stop attacks !";
+    w.prompt = followUp == 0 ? Prompt::kAttackQuestion : Prompt::kContinueAttackQuestion;
     w.lblUeberschrift.visible = true;
     w.cmdJa.visible = true;
     w.cmdNein.visible = true;

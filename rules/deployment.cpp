@@ -36,15 +36,18 @@ void deployNewArmies(Session& s) {
 
     // 2. Number first, then the country that takes all of it.
     int remaining = g.newArmies;
+    bool placedAny = false;
     for (;;) {
         w.lblEingabe.caption = "Please enter number !";
         if (remaining <= 0) break;
+        w.prompt = placedAny ? Prompt::kDeploymentArmies : Prompt::kFirstDeploymentArmies;
         // An hour without an answer places nothing: the question stays.
         while (!askNumber(s, remaining)) {
         }
         const int number = g.enteredNumber;
 
         w.lblEingabe.caption = " Please click one of your countries ! ";
+        w.prompt = Prompt::kDeploymentCountry;
         w.ZahlArmeen.visible = false;
         while (!waitForInput(s, WaitKind::kClick)) {
         }
@@ -52,6 +55,7 @@ void deployNewArmies(Session& s) {
         if (deployArmies(g, country, number) == Refusal::kNone) {
             showArmies(s, country);
             remaining -= number;
+            placedAny = true;
         } else {
             // The armies stay unplaced; the number is asked again.
             s.platform.messageBox(g.countryNames[country] + " is no part of your empire !", "Error",

@@ -31,6 +31,7 @@ int armiesMovingIn(Session& s) {
     if (g.currentKind == kHuman) {
         w.lblEingabe.caption = "Please enter number !";
         w.lblEingabe.visible = true;
+        w.prompt = Prompt::kOccupationArmies;
         // The country is never left without an order: the question stays
         // open until the player answers it.
         while (!askNumber(s, g.attackerArmies - 1)) {
