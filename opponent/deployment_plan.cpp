@@ -1,18 +1,15 @@
 // A computer power's deployment: the new armies are divided among its groups
 // by the defence that its completely held ranges need, then the choice of
 // attack decides where they go.
+#include "core/board_changes.h"
 #include "core/game_state.h"
 #include "opponent/opponent.h"
 
 namespace velkor {
 
 void ComputerMoves::deploy(GameState& g) const {
-    const int me = g.currentPlayer;
-    if (me >= 1 && me <= kPlayers)
-        for (int c = 1; c <= kCountries; ++c)
-            if (g.deploymentPlan[c] > 0)
-                g.armyTable[me + 1][c] =
-                    static_cast<int>(g.armyTable[me + 1][c] + g.deploymentPlan[c]);
+    for (int c = 1; c <= kCountries; ++c)
+        if (g.deploymentPlan[c] > 0) deployArmies(g, c, g.deploymentPlan[c]);
     g.deploymentPlan.fill(0);
 }
 

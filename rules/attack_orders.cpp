@@ -1,6 +1,7 @@
 // The human's decision to attack and his orders, and the showing of the
 // attacks a computer has chosen.
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/airborne.h"
 #include "rules/battle_helpers.h"
@@ -48,12 +49,13 @@ int chooseAttackingCountry(Session& s) {
     for (;;) {
         const int c = waitForCountryClick(s);
         const std::string& name = g.countryNames[c];
-        if (g.countryOwner[c] != g.currentPlayer) {
-            errorBox(s, name + " is no part of your empire !");
+        const Refusal refusal = checkAttackSource(g, c);
+        if (refusal == Refusal::kTooFewArmies) {
+            errorBox(s, "In " + name + " the minimum is two armies\r\nto start an attack here !");
             continue;
         }
-        if (g.armiesOn(c) == 1) {
-            errorBox(s, "In " + name + " the minimum is two armies\r\nto start an attack here !");
+        if (refusal != Refusal::kNone) {
+            errorBox(s, name + " is no part of your empire !");
             continue;
         }
         if (g.airborneChosen == 1) {
@@ -76,16 +78,16 @@ int chooseAttackedCountry(Session& s) {
     for (;;) {
         const int c = waitForCountryClick(s);
         const std::string& name = g.countryNames[c];
-        if (c == g.attackFrom) {
+        const Refusal refusal = checkAttackTarget(g, g.attackFrom, c, g.airborneAttack == 1);
+        if (refusal == Refusal::kNone) return c;
+        if (refusal == Refusal::kSameCountry) {
             errorBox(s, "In " + name + " you will start your attack !");
             continue;
         }
-        if (g.countryOwner[c] == g.currentPlayer) {
+        if (refusal != Refusal::kNotNeighbour) {
             errorBox(s, name + " is already part of your empire !");
             continue;
         }
-        if (g.airborneAttack == 1) return c;
-        if (isNeighbour(g, c, g.attackFrom)) return c;
         if (offerAirborneAssault(s, from + " doesn't border directly to " + name + " !")) {
             g.airborneAttack = 1;
             return c;
@@ -102,6 +104,7 @@ void orderHumanAttack(Session& s) {
     w.lblEingabe.caption = g.airborneChosen == 1
                                ? " Please click the country where your airborne assault starts ! "
                                : " Please click the country where your attack starts ! ";
+    w.prompt = g.airborneChosen == 1 ? Prompt::kAirborneSource : Prompt::kAttackSource;
     w.lblEingabe.visible = true;
 
     // 2. - 3. From where.
@@ -109,6 +112,7 @@ void orderHumanAttack(Session& s) {
     g.attackerArmies = g.armiesOn(g.attackFrom);
     w.lblUeberschrift.caption = "Attack from " + g.countryNames[g.attackFrom];
     w.lblEingabe.caption = " Please click the country you will attack !";
+    w.prompt = Prompt::kAttackTarget;
 
     // 4. - 5. Where to.
     g.attackTo = chooseAttackedCountry(s);
@@ -118,9 +122,12 @@ void orderHumanAttack(Session& s) {
     // without a number.
     w.lblUeberschrift.caption = "Order the number of your attacking armies !";
     w.lblEingabe.caption = "Please enter number !";
+    w.prompt = Prompt::kAttackArmies;
     while (!askNumber(s, g.attackerArmies - 1)) {
     }
-    g.attackArmies = g.enteredNumber;
+    // The prompts have checked each part as it came; the order is made
+    // whole here.
+    orderAttackOn(g, g.attackFrom, g.attackTo, g.enteredNumber, g.airborneAttack == 1);
     w.ZahlArmeen.visible = false;
 
     // 7. The order stays on screen for the battle.
@@ -208,6 +215,7 @@ void askAttack(Session& s, int followUp) {
         followUp == 0 ? "Decide, if you will attack !" : "Will you continue your attacks ?";
     w.cmdJa.caption = followUp == 0 ? "Attack !" : "Continue attacks !";
     w.cmdNein.caption = followUp == 0 ? "No attacks !" : "Stop attacks !";
+    w.prompt = followUp == 0 ? Prompt::kAttackQuestion : Prompt::kContinueAttackQuestion;
     w.lblUeberschrift.visible = true;
     w.cmdJa.visible = true;
     w.cmdNein.visible = true;

@@ -3,6 +3,7 @@
 // armies at once, in the middle of his attacks.
 #include <string>
 
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/aussch_model.h"
@@ -65,10 +66,7 @@ void capitulate(Session& s) {
         d.lblDescription.caption = opening + kMemoirs;
     } else {
         // 5. The loser's cards are loot of the conqueror.
-        for (int kind = 1; kind <= 4; ++kind) {
-            g.cardsHeld[conqueror][kind] += g.cardsHeld[loserSlot][kind];
-            g.cardsHeld[loserSlot][kind] = 0;
-        }
+        handOverCards(g, loserSlot, conqueror);
         checkExchange(s);
         if (g.canExchange == 1) {
             d.setForm(AusschForm::kExchange);

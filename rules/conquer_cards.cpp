@@ -1,4 +1,5 @@
 // Conquer cards: dealing one from the deck, and what a set of them is worth.
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/cards_model.h"
@@ -6,26 +7,6 @@
 #include "ui/wait.h"
 
 namespace velkor {
-
-namespace {
-
-// The sets in the order they are handed in: a joker only when no set of
-// three plain kinds is held, and then with the lowest plain kinds.
-constexpr int kSets[4][3] = {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}};
-
-// The first set the player holds (0..3), or -1 when he holds none.
-int firstSetHeld(const GameState& g, int player) {
-    if (player < 1 || player > kPlayers) return -1;
-    for (int set = 0; set < 4; ++set) {
-        bool held = true;
-        for (int kind : kSets[set])
-            if (g.cardsHeld[player][kind] == 0) held = false;
-        if (held) return set;
-    }
-    return -1;
-}
-
-}  // namespace
 
 void dealCard(Session& s) {
     GameState& g = s.g;
@@ -75,30 +56,13 @@ void checkExchange(Session& s) {
     else
         g.nextExchangeArmies = last + 5;
     // 3. Three cards of one kind are no set.
-    if (firstSetHeld(g, g.currentPlayer) >= 0) g.canExchange = 1;
+    if (firstCardSetHeld(g, g.currentPlayer) >= 0) g.canExchange = 1;
 }
 
 void exchangeCards(Session& s) {
-    GameState& g = s.g;
-    const int set = firstSetHeld(g, g.currentPlayer);
-    // Callers exchange only right after checkExchange found a set; without
-    // one, nothing is handed in and nothing is gained, so no count can fall
-    // below zero.
-    if (set < 0) return;
-
-    // 1. One more exchange in this game.
-    ++g.exchangeCount;
-    // 2. One card of each kind of the set is handed in.
-    for (int kind : kSets[set]) --g.cardsHeld[g.currentPlayer][kind];
-    // 3. Counted over the whole game, whichever powers exchange.
-    if (g.exchangeCount == 1)
-        g.exchangeArmies += 4;
-    else if (g.exchangeCount <= 5)
-        g.exchangeArmies += 2;
-    else if (g.exchangeCount == 6)
-        g.exchangeArmies += 3;
-    else
-        g.exchangeArmies += 5;
+    // Callers exchange only right after checkExchange found a set; a player
+    // without one hands in nothing and gains nothing.
+    handInCardSet(s.g, s.g.currentPlayer);
 }
 
 }  // namespace velkor

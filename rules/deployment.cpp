@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
@@ -35,23 +36,26 @@ void deployNewArmies(Session& s) {
 
     // 2. Number first, then the country that takes all of it.
     int remaining = g.newArmies;
+    bool placedAny = false;
     for (;;) {
         w.lblEingabe.caption = "Please enter number !";
         if (remaining <= 0) break;
+        w.prompt = placedAny ? Prompt::kDeploymentArmies : Prompt::kFirstDeploymentArmies;
         // An hour without an answer places nothing: the question stays.
         while (!askNumber(s, remaining)) {
         }
         const int number = g.enteredNumber;
 
         w.lblEingabe.caption = " Please click one of your countries ! ";
+        w.prompt = Prompt::kDeploymentCountry;
         w.ZahlArmeen.visible = false;
         while (!waitForInput(s, WaitKind::kClick)) {
         }
         const int country = g.clickedCountry;
-        if (g.countryOwner[country] == g.currentPlayer) {
-            g.armiesRef(country) = static_cast<int>(g.armiesOn(country) + number);
+        if (deployArmies(g, country, number) == Refusal::kNone) {
             showArmies(s, country);
             remaining -= number;
+            placedAny = true;
         } else {
             // The armies stay unplaced; the number is asked again.
             s.platform.messageBox(g.countryNames[country] + " is no part of your empire !", "Error",
@@ -74,17 +78,14 @@ void showComputerDeployment(Session& s) {
         if (g.deploymentPlan[c] > 0) total += g.deploymentPlan[c];
     showDeploymentHeading(s, total);
 
-    // 3. Country by country, each on screen for a moment.
-    // The plan holds only the current player's own countries; row 1 (the
-    // country numbers) is never written.
-    const bool player = g.currentPlayer >= 1 && g.currentPlayer <= kPlayers;
-    auto& row = g.armyTable[player ? g.currentPlayer + 1 : 0];
+    // 3. Country by country, each on screen for a moment. The plan holds
+    // only the current player's own countries; the board takes no other.
     for (int c = 1; c <= kCountries; ++c) {
         const int k = g.deploymentPlan[c];
         if (k <= 0) continue;
         w.lblEingabe.caption =
             numberText(k) + (k == 1 ? "  army ---> " : "  armies ---> ") + g.countryNames[c] + " ";
-        if (player) row[c] = static_cast<int>(row[c] + k);
+        deployArmies(g, c, k);
         drawCountry(s, c);
         pauseWithEvents(s, 2);
         total -= k;

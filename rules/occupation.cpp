@@ -1,5 +1,6 @@
 // Moving into a conquered country.
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
@@ -30,6 +31,7 @@ int armiesMovingIn(Session& s) {
     if (g.currentKind == kHuman) {
         w.lblEingabe.caption = "Please enter number !";
         w.lblEingabe.visible = true;
+        w.prompt = Prompt::kOccupationArmies;
         // The country is never left without an order: the question stays
         // open until the player answers it.
         while (!askNumber(s, g.attackerArmies - 1)) {
@@ -58,13 +60,9 @@ void occupyCountry(Session& s) {
     // 2. How many armies move in.
     const int n = armiesMovingIn(s);
 
-    // 3. The country changes hands; the loser's row for it is empty already
-    // and stays so.
-    const int conqueror = g.countryOwner[g.attackFrom];
-    g.armyTable[g.countryOwner[g.attackTo] + 1][g.attackTo] = 0;
-    g.countryOwner[g.attackTo] = static_cast<std::uint8_t>(conqueror);
-    g.armiesRef(g.attackFrom) = static_cast<int>(g.armiesOn(g.attackFrom) - n);
-    g.armiesRef(g.attackTo) = static_cast<int>(n);
+    // 3. The country changes hands. The number asked and the computer's
+    // share both leave one army behind, so the move is never refused.
+    occupyConquered(g, n);
     showArmies(s, g.attackFrom);
     showArmies(s, g.attackTo);
 

@@ -118,6 +118,7 @@ void runStartEditor(Session& s) {
         // click is asked for.
         w.LabelKarten.caption = countriesToOccupy(free);
         w.lblEingabe.caption = " Please click the country you'll occupy ! ";
+        w.prompt = Prompt::kStartEditorCountry;
         w.ZahlArmeen.visible = false;
         // 3. - 4. The flag buttons may change the leader only until a
         // country is clicked.
@@ -129,6 +130,7 @@ void runStartEditor(Session& s) {
         setFlagButtons(s, false);
         // 5. The editor never goes on without a number.
         w.lblEingabe.caption = "Please enter number !";
+        w.prompt = Prompt::kStartEditorArmies;
         while (!askNumber(s, 9999)) {
         }
         // 6. The armies go onto the country.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
@@ -112,6 +113,7 @@ void askTransfer(Session& s) {
     showHeading(s, "Will you transfer armies ?");
     w.cmdJa.caption = "Transfer !";
     w.cmdNein.caption = "No changes !";
+    w.prompt = Prompt::kTransferQuestion;
     w.cmdJa.visible = true;
     w.cmdNein.visible = true;
     // No answer within the hour counts as "No changes !".
@@ -128,17 +130,20 @@ void transferArmies(Session& s) {
     // 1. - 2. Where the armies leave.
     showHeading(s, "Transfer of armies");
     w.lblEingabe.caption = " Please click the country where transfer starts ! ";
+    w.prompt = Prompt::kTransferSource;
     w.lblEingabe.visible = true;
     const int source = chooseSource(s);
 
     // 3. - 4. Where they go.
     showHeading(s, "Transfer of armies from " + g.countryNames[source]);
     w.lblEingabe.caption = " Please click the destination of the transfer ! ";
+    w.prompt = Prompt::kTransferDestination;
     const int destination = chooseDestination(s, source);
 
     // 5. How many; one army always stays behind.
     showHeading(s, "Order the number of armies to transfer !");
     w.lblEingabe.caption = "Please enter number !";
+    w.prompt = Prompt::kTransferArmies;
     while (!askNumber(s, g.armiesOn(source) - 1)) {
     }
 
@@ -146,9 +151,9 @@ void transferArmies(Session& s) {
     w.lblUeberschrift.visible = false;
     w.lblEingabe.visible = false;
     w.ZahlArmeen.visible = false;
-    const int n = g.enteredNumber;
-    g.armiesRef(source) = static_cast<int>(g.armiesOn(source) - n);
-    g.armiesRef(destination) = static_cast<int>(g.armiesOn(destination) + n);
+    // 7. The armies move; the prompts have let through only a move the
+    // board takes.
+    shiftArmies(g, source, destination, g.enteredNumber);
     showArmies(s, source);
     showArmies(s, destination);
 }

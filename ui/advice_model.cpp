@@ -8,14 +8,6 @@ namespace velkor {
 
 namespace {
 
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool startsWith(const std::string& text, const char* part) {
-    return text.rfind(part, 0) == 0;
-}
-
 std::string armies(int n) {
     return std::to_string(n) + (n == 1 ? " army" : " armies");
 }
@@ -48,28 +40,34 @@ AdvicePromptKind openAdvicePrompt(const Session& s) {
     const GameState& g = s.g;
     if (!s.waitingFor || g.currentKind != kHuman || g.gameOver != 0) return AdvicePromptKind::kNone;
     const SpielModel& w = s.w.spiel;
-    const std::string& heading = w.lblUeberschrift.caption;
-    const std::string& prompt = w.lblEingabe.caption;
-    const std::string& yes = w.cmdJa.caption;
     switch (*s.waitingFor) {
         case WaitKind::kNumber:
         case WaitKind::kClick:
-            if (startsWith(heading, "Deployment of") ||
-                startsWith(heading, "Still to be stationed"))
-                return AdvicePromptKind::kDeploy;
-            if (startsWith(heading, "Occupation of")) return AdvicePromptKind::kOccupy;
-            if (startsWith(heading, "Order the number of your attacking armies") ||
-                contains(prompt, "attack starts") || contains(prompt, "airborne assault starts") ||
-                contains(prompt, "you will attack"))
-                return AdvicePromptKind::kAttack;
-            if (startsWith(heading, "Order the number of armies to transfer") ||
-                contains(prompt, "transfer starts") || contains(prompt, "destination"))
-                return AdvicePromptKind::kTransfer;
-            return AdvicePromptKind::kNone;
+            switch (w.prompt) {
+                case Prompt::kFirstDeploymentArmies:
+                case Prompt::kDeploymentArmies:
+                case Prompt::kDeploymentCountry:
+                    return AdvicePromptKind::kDeploy;
+                case Prompt::kOccupationArmies:
+                    return AdvicePromptKind::kOccupy;
+                case Prompt::kAttackSource:
+                case Prompt::kAirborneSource:
+                case Prompt::kAttackTarget:
+                case Prompt::kAttackArmies:
+                    return AdvicePromptKind::kAttack;
+                case Prompt::kTransferSource:
+                case Prompt::kTransferDestination:
+                case Prompt::kTransferArmies:
+                    return AdvicePromptKind::kTransfer;
+                default:
+                    return AdvicePromptKind::kNone;
+            }
         case WaitKind::kQuestion:
+            // Only the window's own question buttons ask what the advisor answers.
             if (!w.cmdJa.visible) return AdvicePromptKind::kNone;
-            if (yes == "Attack !" || yes == "Continue attacks !") return AdvicePromptKind::kAttack;
-            if (yes == "Transfer !") return AdvicePromptKind::kTransfer;
+            if (w.prompt == Prompt::kAttackQuestion || w.prompt == Prompt::kContinueAttackQuestion)
+                return AdvicePromptKind::kAttack;
+            if (w.prompt == Prompt::kTransferQuestion) return AdvicePromptKind::kTransfer;
             return AdvicePromptKind::kNone;
         default:
             return AdvicePromptKind::kNone;

@@ -32,7 +32,7 @@ class AdvicePrompt {
     bool outerEnabled_;
 };
 
-// Which of the advisor's prompts is open, from what the window shows.
+// Which of the advisor's prompts is open, from the prompt the window names.
 AdvicePromptKind openAdvicePrompt(const Session& s);
 
 // The advisor's move for the prompt, on a position as the game holds it.

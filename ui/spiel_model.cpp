@@ -165,6 +165,7 @@ SpielModel::SpielModel() {
 
 void SpielModel::reset() {
     title = "Velkor v3.1";
+    prompt = Prompt::kNone;
     clientWidth = 9180;
     clientHeight = 7305;
     icon = "01.ICO";

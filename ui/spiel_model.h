@@ -2,11 +2,35 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "ui/window_model.h"
 
 namespace velkor {
+
+// The input the main window asks for, named by the phase that asks with the
+// prompt's captions. Whoever answers without reading (the scripted players,
+// the advice) goes by this, so a caption can be reworded freely.
+enum class Prompt : std::uint8_t {
+    kNone,
+    kStartEditorCountry,      // a free country to occupy
+    kStartEditorArmies,       // the armies to put on it
+    kFirstDeploymentArmies,   // how many new armies to place first
+    kDeploymentArmies,        // how many of the rest to place next
+    kDeploymentCountry,       // the own country that takes them
+    kAttackQuestion,          // whether to attack
+    kContinueAttackQuestion,  // whether to go on attacking
+    kAttackSource,            // where the attack starts
+    kAirborneSource,          // where the airborne assault starts
+    kAttackTarget,            // the country attacked
+    kAttackArmies,            // how many armies attack
+    kOccupationArmies,        // how many move into the conquered country
+    kTransferQuestion,        // whether to transfer armies
+    kTransferSource,          // where the transfer starts
+    kTransferDestination,     // where it goes
+    kTransferArmies,          // how many armies move
+};
 
 struct SpielModel : WindowModel {
     SpielModel();
@@ -52,6 +76,9 @@ struct SpielModel : WindowModel {
     MenuCommand mnuZeigeSpielstand, mnuZeigeKarten, mnuZeigeVerlauf, mnuAdvice;
     MenuCommand mnuSound, mnuBlitzkrieg;
     MenuCommand mnuDocVelkor, mnuInfoVelkor;
+
+    // What the window asks for at the moment; see Prompt.
+    Prompt prompt = Prompt::kNone;
 
     // The country images the last advice marked (img indexes).
     std::vector<int> adviceMarks;

@@ -17,7 +17,7 @@ from pathlib import Path
 LAYERS = [
     # The game's record and what reads it without a person: the state, the
     # map files, the readers of bytes, the computer's decisions.
-    ("record", ["core/game_state.*", "core/board_invariants.*", "core/map_files.*",
+    ("record", ["core/game_state.*", "core/board_changes.*", "core/board_invariants.*", "core/map_files.*",
                 "core/random.h", "core/stored_width.h", "core/file_bytes.*",
                 "core/course_chart.*", "files/hall_of_fame_file.*", "files/record_file.*",
                 "files/saved_game_file.*", "files/settings_file.*", "files/replace_file.*",

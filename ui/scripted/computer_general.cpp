@@ -10,24 +10,7 @@
 
 namespace velkor {
 
-namespace {
-
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool startsWith(const std::string& text, const char* part) {
-    return text.rfind(part, 0) == 0;
-}
-
-}  // namespace
-
-ComputerGeneral::ComputerGeneral(Session& s, ScriptedPlatform& p) : s_(s), p_(p) {
-    p_.whenIdle = [this](WaitKind kind) { act(kind); };
-    p_.answerQuestion = [this](const std::string&) -> std::optional<MsgResult> {
-        return wantsAnotherGame ? MsgResult::kYes : MsgResult::kNo;
-    };
-}
+ComputerGeneral::ComputerGeneral(Session& s, ScriptedPlatform& p) : ScriptedPlayer(s, p) {}
 
 // ---- the decisions ----
 
@@ -68,41 +51,19 @@ void ComputerGeneral::ensureAttack() {
 
 // ---- the answers, at the mouse ----
 
-void ComputerGeneral::act(WaitKind kind) {
-    ++actions;
+void ComputerGeneral::beforeAction(WaitKind kind) {
     const SpielModel& w = s_.w.spiel;
     // A refused click comes back as the same prompt, at most with a message
-    // or a dialog in between.
-    bool again = false;
+    // or a dialog in between; the heading and the line tell it from the next
+    // prompt of the same kind (the next placement says how many are left).
+    again_ = false;
     if (kind == WaitKind::kClick || kind == WaitKind::kNumber) {
         const std::string input = std::to_string(static_cast<int>(kind)) + "|" +
                                   w.lblUeberschrift.caption + "|" + w.lblEingabe.caption;
-        again = input == lastInput_;
+        again_ = input == lastInput_;
         lastInput_ = input;
-        if (again && ++refusals > kRefusalsBeforeGivingUp)
+        if (again_ && ++refusals > kRefusalsBeforeGivingUp)
             throw ScriptExhausted("the game refuses the computer policy's answers again and again");
-    }
-    switch (kind) {
-        case WaitKind::kAcknowledge:
-            p_.pressOk();
-            break;
-        case WaitKind::kQuestion:
-            answerQuestion();
-            break;
-        case WaitKind::kClick:
-            if (again)
-                clickAnyAccepted();
-            else
-                clickCountry();
-            break;
-        case WaitKind::kNumber:
-            enterNumber();
-            break;
-        case WaitKind::kDialog:
-            pressDialogButton();
-            break;
-        case WaitKind::kPause:
-            break;
     }
 }
 
@@ -111,7 +72,7 @@ void ComputerGeneral::act(WaitKind kind) {
 void ComputerGeneral::clickAnyAccepted() {
     const GameState& g = s_.g;
     const int me = g.currentPlayer;
-    const std::string& prompt = s_.w.spiel.lblEingabe.caption;
+    const Prompt asked = prompt();
     auto own = [&](int c) { return g.countryOwner[c] == me; };
     auto borders = [&](int c, auto&& fits) {
         bool any = false;
@@ -119,32 +80,32 @@ void ComputerGeneral::clickAnyAccepted() {
         return any;
     };
     std::function<bool(int)> accepted = own;
-    if (contains(prompt, "attack starts")) {
+    if (asked == Prompt::kAttackSource) {
         accepted = [&](int c) {
             return own(c) && g.armiesOn(c) >= 2 && borders(c, [&](int n) { return !own(n); });
         };
-    } else if (contains(prompt, "airborne assault starts")) {
+    } else if (asked == Prompt::kAirborneSource) {
         accepted = [&](int c) { return own(c) && g.armiesOn(c) >= 2; };
-    } else if (contains(prompt, "you will attack")) {
+    } else if (asked == Prompt::kAttackTarget) {
         accepted = [&](int c) {
             return !own(c) && c != g.attackFrom &&
                    (g.airborneAttack == 1 || isNeighbour(g, c, g.attackFrom));
         };
-    } else if (contains(prompt, "transfer starts")) {
+    } else if (asked == Prompt::kTransferSource) {
         moves_.clear();
         accepted = [&](int c) { return own(c) && g.armiesOn(c) >= 2 && borders(c, own); };
-    } else if (contains(prompt, "destination")) {
+    } else if (asked == Prompt::kTransferDestination) {
         moves_.clear();
         accepted = [&](int c) {
             return own(c) && c != transferSource_ && isNeighbour(g, c, transferSource_);
         };
-    } else if (contains(prompt, "you'll occupy")) {
+    } else if (asked == Prompt::kStartEditorCountry) {
         accepted = [&](int c) { return g.countryOwner[c] == 0; };
     }
     int country = 1;
     for (int c = kCountries; c >= 1; --c)
         if (accepted(c)) country = c;
-    if (contains(prompt, "transfer starts")) transferSource_ = country;
+    if (asked == Prompt::kTransferSource) transferSource_ = country;
     p_.clickCountry(country);
 }
 
@@ -156,17 +117,17 @@ int ComputerGeneral::ownCountry() const {
 }
 
 void ComputerGeneral::answerQuestion() {
-    const std::string& yes = s_.w.spiel.cmdJa.caption;
-    if (yes == "Attack !") {
+    const Prompt asked = prompt();
+    if (asked == Prompt::kAttackQuestion) {
         // A new attack phase: no transfer plan of an earlier one is left.
         moves_.clear();
         transferPlanned_ = false;
     }
-    if (yes == "Attack !" || yes == "Continue attacks !") {
+    if (asked == Prompt::kAttackQuestion || asked == Prompt::kContinueAttackQuestion) {
         ensureAttack();
         if (!attack_.chosen) attackKnown_ = false;
         p_.answer(attack_.chosen);
-    } else if (yes == "Transfer !") {
+    } else if (asked == Prompt::kTransferQuestion) {
         if (!transferPlanned_) {
             moves_ = planTransfer();
             transferPlanned_ = true;
@@ -180,24 +141,25 @@ void ComputerGeneral::answerQuestion() {
 }
 
 void ComputerGeneral::clickCountry() {
-    const GameState& g = s_.g;
-    const std::string& prompt = s_.w.spiel.lblEingabe.caption;
+    if (again_) {
+        clickAnyAccepted();
+        return;
+    }
+    const Prompt asked = prompt();
     int country = 0;
-    if (contains(prompt, "you'll occupy")) {
-        // The start editor: the first free country.
-        for (int c = 1; c <= kCountries && !country; ++c)
-            if (g.countryOwner[c] == 0) country = c;
-    } else if (contains(prompt, "attack starts") || contains(prompt, "airborne assault starts")) {
+    if (asked == Prompt::kStartEditorCountry) {
+        country = firstFreeCountry();
+    } else if (asked == Prompt::kAttackSource || asked == Prompt::kAirborneSource) {
         ensureAttack();
         country = attack_.from;
-    } else if (contains(prompt, "you will attack")) {
+    } else if (asked == Prompt::kAttackTarget) {
         country = attack_.to;
-    } else if (contains(prompt, "transfer starts")) {
+    } else if (asked == Prompt::kTransferSource) {
         if (!moves_.empty()) country = moves_.front().from;
         transferSource_ = country;
-    } else if (contains(prompt, "destination")) {
+    } else if (asked == Prompt::kTransferDestination) {
         if (!moves_.empty()) country = moves_.front().to;
-    } else if (contains(prompt, "one of your countries")) {
+    } else if (asked == Prompt::kDeploymentCountry) {
         if (!placements_.empty()) {
             country = placements_.front().country;
             placements_.pop_front();
@@ -214,11 +176,11 @@ void ComputerGeneral::clickCountry() {
 
 void ComputerGeneral::enterNumber() {
     const GameState& g = s_.g;
-    const std::string& heading = s_.w.spiel.lblUeberschrift.caption;
+    const Prompt asked = prompt();
     const int limit = g.numberLimit;
     int n = limit;
-    if (startsWith(heading, "Deployment of") || startsWith(heading, "Still to be stationed")) {
-        if (startsWith(heading, "Deployment of")) {
+    if (asked == Prompt::kFirstDeploymentArmies || asked == Prompt::kDeploymentArmies) {
+        if (asked == Prompt::kFirstDeploymentArmies) {
             // 1. The whole deployment and the attack after it, at once.
             attack_ = planDeploymentFor(limit, placements_);
             moves_.clear();
@@ -254,12 +216,12 @@ void ComputerGeneral::enterNumber() {
         }
         if (placements_.empty()) placements_.push_back({ownCountry(), limit});
         n = placements_.front().armies;
-    } else if (startsWith(heading, "Order the number of your attacking armies")) {
+    } else if (asked == Prompt::kAttackArmies) {
         n = attack_.armies;
         attackKnown_ = false;
-    } else if (startsWith(heading, "Occupation of")) {
+    } else if (asked == Prompt::kOccupationArmies) {
         n = computerOccupationArmies(g, g.airborneAttack == 1);
-    } else if (startsWith(heading, "Order the number of armies to transfer")) {
+    } else if (asked == Prompt::kTransferArmies) {
         if (!moves_.empty()) {
             n = moves_.front().armies;
             moves_.pop_front();

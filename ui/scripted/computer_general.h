@@ -13,19 +13,16 @@
 #include "opponent/advisor.h"
 #include "ui/platform.h"
 #include "ui/scripted/scripted_platform.h"
+#include "ui/scripted/scripted_player.h"
 
 namespace velkor {
 
-class ComputerGeneral {
+class ComputerGeneral : public ScriptedPlayer {
   public:
     ComputerGeneral(Session& s, ScriptedPlatform& p);
 
-    // Answer to "Start a new game ?" and the other Yes/No questions.
-    bool wantsAnotherGame = false;
     // The level the seat thinks at.
     int level = kHard;
-
-    int actions = 0;
     // Clicks or numbers the game refused, and transfers the computer planned
     // across countries no chain of own countries joins (a person cannot
     // carry armies there); both stay 0 when every decision was carried out.
@@ -49,18 +46,16 @@ class ComputerGeneral {
     std::deque<Move> planTransfer();
 
   private:
-    void act(WaitKind kind);
-    void answerQuestion();
-    void clickCountry();
-    void enterNumber();
-    void pressDialogButton();
+    void beforeAction(WaitKind kind) override;
+    void answerQuestion() override;
+    void clickCountry() override;
+    void enterNumber() override;
+    void pressDialogButton() override;
 
     void ensureAttack();
     void clickAnyAccepted();
     int ownCountry() const;
 
-    Session& s_;
-    ScriptedPlatform& p_;
     ComputerAdvice computer_;
 
     std::deque<Placement> placements_;
@@ -73,8 +68,10 @@ class ComputerGeneral {
     bool transferPlanned_ = false;
 
     int transferSource_ = 0;
-    // The last click or number asked, to notice a refused answer.
+    // The last click or number asked, as the screen showed it, to notice a
+    // refused answer: the same prompt with the same heading and line.
     std::string lastInput_;
+    bool again_ = false;
     // A game whose every answer is refused would never end.
     static constexpr int kRefusalsBeforeGivingUp = 1000;
 };

@@ -5,43 +5,8 @@
 
 namespace velkor {
 
-namespace {
-
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-}  // namespace
-
-HumanBot::HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed) : s_(s), p_(p), rng_(seed) {
-    p_.whenIdle = [this](WaitKind kind) { act(kind); };
-    p_.answerQuestion = [this](const std::string&) -> std::optional<MsgResult> {
-        return wantsAnotherGame ? MsgResult::kYes : MsgResult::kNo;
-    };
-}
-
-void HumanBot::act(WaitKind kind) {
-    ++actions;
-    switch (kind) {
-        case WaitKind::kAcknowledge:
-            p_.pressOk();
-            break;
-        case WaitKind::kQuestion:
-            answerQuestion();
-            break;
-        case WaitKind::kClick:
-            clickCountry();
-            break;
-        case WaitKind::kNumber:
-            enterNumber();
-            break;
-        case WaitKind::kDialog:
-            pressDialogButton();
-            break;
-        case WaitKind::kPause:
-            break;
-    }
-}
+HumanBot::HumanBot(Session& s, ScriptedPlatform& p, std::uint32_t seed)
+    : ScriptedPlayer(s, p), rng_(seed) {}
 
 // An own country, at random among the fitting ones: with an enemy neighbour
 // when `front`, with at least `minArmies` armies.
@@ -80,11 +45,10 @@ bool HumanBot::planAttack() {
 }
 
 void HumanBot::answerQuestion() {
-    const SpielModel& w = s_.w.spiel;
-    const std::string& yes = w.cmdJa.caption;
-    if (yes == "Attack !" || yes == "Continue attacks !") {
+    const Prompt asked = prompt();
+    if (asked == Prompt::kAttackQuestion || asked == Prompt::kContinueAttackQuestion) {
         p_.answer(planAttack());
-    } else if (yes == "Transfer !") {
+    } else if (asked == Prompt::kTransferQuestion) {
         p_.answer(std::uniform_int_distribution<int>(0, 2)(rng_) == 0);
     } else {
         p_.answer(true);
@@ -93,20 +57,18 @@ void HumanBot::answerQuestion() {
 
 void HumanBot::clickCountry() {
     const GameState& g = s_.g;
-    const std::string& prompt = s_.w.spiel.lblEingabe.caption;
-    sameprompt_ = prompt == lastPrompt_ ? sameprompt_ + 1 : 0;
-    lastPrompt_ = prompt;
+    const Prompt asked = prompt();
+    sameprompt_ = asked == lastPrompt_ ? sameprompt_ + 1 : 0;
+    lastPrompt_ = asked;
     const bool retry = sameprompt_ > 0;
     int country = 0;
 
-    if (contains(prompt, "you'll occupy")) {
-        // The start editor: the first free country.
-        for (int c = 1; c <= kCountries && !country; ++c)
-            if (g.countryOwner[c] == 0) country = c;
-    } else if (contains(prompt, "attack starts") || contains(prompt, "airborne assault starts")) {
+    if (asked == Prompt::kStartEditorCountry) {
+        country = firstFreeCountry();
+    } else if (asked == Prompt::kAttackSource || asked == Prompt::kAirborneSource) {
         if (!planFrom_ || retry) planAttack();
         country = planFrom_ && !retry ? planFrom_ : pickOwn(false, 2);
-    } else if (contains(prompt, "you will attack")) {
+    } else if (asked == Prompt::kAttackTarget) {
         const int from = g.attackFrom;
         const bool airborneLeft = g.settings.airborne == 1 && g.airborneLeft[g.currentPlayer] > 0;
         if (!retry && planTo_ && isNeighbour(g, from, planTo_)) country = planTo_;
@@ -128,7 +90,7 @@ void HumanBot::clickCountry() {
         for (int c = 1; c <= kCountries && !country; ++c)
             if (g.countryOwner[c] != g.currentPlayer) country = c;
         planFrom_ = planTo_ = 0;
-    } else if (contains(prompt, "transfer starts")) {
+    } else if (asked == Prompt::kTransferSource) {
         transferSource_ = 0;
         for (int c = 1; c <= kCountries && !transferSource_; ++c) {
             if (g.countryOwner[c] != g.currentPlayer || g.armiesOn(c) < 2) continue;
@@ -141,7 +103,7 @@ void HumanBot::clickCountry() {
         }
         if (!transferSource_ || retry) transferSource_ = pickOwn(false, 2);
         country = transferSource_;
-    } else if (contains(prompt, "destination")) {
+    } else if (asked == Prompt::kTransferDestination) {
         forNeighbours(g, transferSource_, [&](int n) {
             if (!country && g.countryOwner[n] == g.currentPlayer) country = n;
         });
