@@ -1,10 +1,13 @@
 // The human's decision to attack and his orders, and the showing of the
-// attacks a computer has chosen.
-#include "core/board.h"
+// attacks a computer has chosen. What they show is in
+// attack_orders_display.cpp.
+#include <string>
+
 #include "core/board_changes.h"
 #include "core/session.h"
 #include "rules/airborne.h"
-#include "rules/battle_helpers.h"
+#include "rules/attack_orders_display.h"
+#include "rules/question_display.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
 
@@ -33,13 +36,6 @@ bool bordersEnemy(const GameState& g, int country) {
     for (int slot = 1; slot <= filled; ++slot)
         if (g.countryOwner[record.neighbour(slot)] != g.countryOwner[country]) return true;
     return false;
-}
-
-void showAttackHeading(Session& s) {
-    Control& heading = s.w.spiel.lblUeberschrift;
-    heading.left = kHeadingLeftMargin;
-    heading.foreColor = colour::red;
-    heading.visible = true;
 }
 
 // 2. The attacking country: own, at least two armies, and an enemy within
@@ -97,22 +93,13 @@ int chooseAttackedCountry(Session& s) {
 
 void orderHumanAttack(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     // 1. The heading, and what to click.
-    showAttackHeading(s);
-    w.lblUeberschrift.caption = "Attack";
-    w.lblEingabe.caption = g.airborneChosen == 1
-                               ? " Please click the country where your airborne assault starts ! "
-                               : " Please click the country where your attack starts ! ";
-    w.prompt = g.airborneChosen == 1 ? Prompt::kAirborneSource : Prompt::kAttackSource;
-    w.lblEingabe.visible = true;
+    showAttackSourcePrompt(s, g.airborneChosen == 1);
 
     // 2. - 3. From where.
     g.attackFrom = chooseAttackingCountry(s);
     g.attackerArmies = g.armiesOn(g.attackFrom);
-    w.lblUeberschrift.caption = "Attack from " + g.countryNames[g.attackFrom];
-    w.lblEingabe.caption = " Please click the country you will attack !";
-    w.prompt = Prompt::kAttackTarget;
+    showAttackTargetPrompt(s);
 
     // 4. - 5. Where to.
     g.attackTo = chooseAttackedCountry(s);
@@ -120,33 +107,23 @@ void orderHumanAttack(Session& s) {
 
     // 6. How many; one army always stays behind. The order never goes on
     // without a number.
-    w.lblUeberschrift.caption = "Order the number of your attacking armies !";
-    w.lblEingabe.caption = "Please enter number !";
-    w.prompt = Prompt::kAttackArmies;
+    showAttackNumberPrompt(s);
     while (!askNumber(s, g.attackerArmies - 1)) {
     }
     // The prompts have checked each part as it came; the order is made
     // whole here.
     orderAttackOn(g, g.attackFrom, g.attackTo, g.enteredNumber, g.airborneAttack == 1);
-    w.ZahlArmeen.visible = false;
 
     // 7. The order stays on screen for the battle.
-    w.lblUeberschrift.caption =
-        "Attack from " + g.countryNames[g.attackFrom] + " to " + g.countryNames[g.attackTo];
-    w.lblEingabe.caption = attackCountsLine(g.attackArmies, g.defenderArmies);
+    showHumanAttackOrder(s);
 }
 
 void showComputerAttack(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     // 1. - 2. The attack the computer has chosen, with the counts.
-    showAttackHeading(s);
     g.defenderArmies = g.armiesOn(g.attackTo);
     g.attackerArmies = g.armiesOn(g.attackFrom);
-    w.lblUeberschrift.caption =
-        "Attack from " + g.countryNames[g.attackFrom] + " to " + g.countryNames[g.attackTo];
-    w.lblEingabe.caption = attackCountsLine(g.attackArmies, g.defenderArmies);
-    w.lblEingabe.visible = true;
+    showComputerAttackOrder(s);
 
     // 3. An airborne assault is announced; only the hard level keeps its
     // contingent whole.
@@ -192,38 +169,22 @@ void checkAttackOptions(Session& s) {
 
 void askAttack(Session& s, int followUp) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     // 1. No attack until one is chosen.
     g.attackChosen = 0;
-    w.lblUeberschrift.left = kHeadingLeftMargin;
 
     // 2. Nothing to attack: the player acknowledges, or the hour passes.
     if (g.attackPossible == 0) {
-        w.lblUeberschrift.caption =
-            followUp == 0 ? "No possibilities to attack !"
-                          : "At the moment no possibilities to continue your attack !";
-        w.lblUeberschrift.visible = true;
-        w.cmdWeiter.visible = true;
+        showNoAttackPossible(s, followUp);
         waitForInput(s, WaitKind::kAcknowledge);
-        w.lblUeberschrift.visible = false;
-        w.cmdWeiter.visible = false;
+        hideNotice(s);
         return;
     }
 
     // 3. The question; no answer within the hour means no attack.
-    w.lblUeberschrift.caption =
-        followUp == 0 ? "Decide, if you will attack !" : "Will you continue your attacks ?";
-    w.cmdJa.caption = followUp == 0 ? "Attack !" : "Continue attacks !";
-    w.cmdNein.caption = followUp == 0 ? "No attacks !" : "Stop attacks !";
-    w.prompt = followUp == 0 ? Prompt::kAttackQuestion : Prompt::kContinueAttackQuestion;
-    w.lblUeberschrift.visible = true;
-    w.cmdJa.visible = true;
-    w.cmdNein.visible = true;
+    showAttackQuestion(s, followUp);
     if (waitForAnswer(s) == 1) g.attackChosen = 1;
     g.yesNoAnswer = 0;
-    w.lblUeberschrift.visible = false;
-    w.cmdJa.visible = false;
-    w.cmdNein.visible = false;
+    hideQuestion(s);
 }
 
 void orderAttack(Session& s) {

@@ -1,16 +1,14 @@
 // Conquer cards: dealing one from the deck, and what a set of them is worth.
+// What the dealt card shows is in conquer_cards_display.cpp.
 #include "core/board_changes.h"
 #include "core/session.h"
+#include "rules/conquer_cards_display.h"
 #include "rules/rules.h"
-#include "ui/cards_model.h"
-#include "ui/sound.h"
-#include "ui/wait.h"
 
 namespace velkor {
 
 void dealCard(Session& s) {
     GameState& g = s.g;
-    Control& card = s.w.spiel.LSp[4];
     // 1. The deck is a ring: held cards stay in it, so after the 44th card
     // the same kinds come round again.
     if (g.nextCard == kCards) g.nextCard = 0;
@@ -21,23 +19,9 @@ void dealCard(Session& s) {
     const int p = g.currentPlayer;
     if (p >= 1 && p <= kPlayers && kind >= 1 && kind <= 4) ++g.cardsHeld[p][kind];
 
-    // 3. The card shows at the top middle of the panel.
-    g.cardPicture = kind >= 1 && kind <= 4 ? kCardPicture[kind] : "";
-    card.caption = g.cardPicture;
-    static const char* const kKinds[5] = {"", "infantry", "cavalry", "artillery", "joker"};
-    card.accessibleName =
-        std::string("Conquer card dealt: ") + (kind >= 1 && kind <= 4 ? kKinds[kind] : "");
-    card.left = 4245;
-    card.top = 315;
-    if (g.settings.sound == 1) playSound(s, "01.WAV");
-
-    // 4. It blinks three times and ends hidden.
-    for (int blink = 0; blink < 3; ++blink) {
-        card.visible = true;
-        pauseWithEvents(s, 1);
-        card.visible = false;
-        pauseWithEvents(s, 0.3);
-    }
+    // 3. - 4. The card shows at the top middle of the panel, blinks three
+    // times and ends hidden.
+    showDealtCard(s, kind);
 }
 
 void checkExchange(Session& s) {

@@ -1,59 +1,35 @@
 // Placing the new armies of a turn: by the human, number and country at a
-// time, and the computer's plan shown country by country.
-#include <string>
-
-#include "core/board.h"
+// time, and the computer's plan shown country by country. What it shows is
+// in deployment_display.cpp.
 #include "core/board_changes.h"
 #include "core/session.h"
+#include "rules/deployment_display.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
 
 namespace velkor {
 
-namespace {
-
-std::string stillToBeStationed(int remaining) {
-    return "Still to be stationed:" + numberText(remaining) +
-           (remaining == 1 ? " army" : " armies");
-}
-
-void showDeploymentHeading(Session& s, int total) {
-    SpielModel& w = s.w.spiel;
-    w.lblUeberschrift.left = kHeadingLeftMargin;
-    // Always the plural, whatever the number.
-    w.lblUeberschrift.caption = "Deployment of" + numberText(total) + " new armies";
-    w.lblUeberschrift.visible = true;
-    w.lblEingabe.visible = true;
-}
-
-}  // namespace
-
 void deployNewArmies(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     // 1. The heading names every army of this deployment.
     showDeploymentHeading(s, g.newArmies);
 
     // 2. Number first, then the country that takes all of it.
     int remaining = g.newArmies;
     bool placedAny = false;
-    for (;;) {
-        w.lblEingabe.caption = "Please enter number !";
-        if (remaining <= 0) break;
-        w.prompt = placedAny ? Prompt::kDeploymentArmies : Prompt::kFirstDeploymentArmies;
+    while (remaining > 0) {
+        showDeploymentNumberPrompt(s, placedAny);
         // An hour without an answer places nothing: the question stays.
         while (!askNumber(s, remaining)) {
         }
         const int number = g.enteredNumber;
 
-        w.lblEingabe.caption = " Please click one of your countries ! ";
-        w.prompt = Prompt::kDeploymentCountry;
-        w.ZahlArmeen.visible = false;
+        showDeploymentCountryPrompt(s);
         while (!waitForInput(s, WaitKind::kClick)) {
         }
         const int country = g.clickedCountry;
         if (deployArmies(g, country, number) == Refusal::kNone) {
-            showArmies(s, country);
+            showPlacement(s, country);
             remaining -= number;
             placedAny = true;
         } else {
@@ -61,17 +37,15 @@ void deployNewArmies(Session& s) {
             s.platform.messageBox(g.countryNames[country] + " is no part of your empire !", "Error",
                                   MsgIcon::kError, MsgButtons::kOk);
         }
-        if (remaining > 0) w.lblUeberschrift.caption = stillToBeStationed(remaining);
+        if (remaining > 0) showStillToBeStationed(s, remaining);
     }
 
     // 3. All placed.
-    w.lblUeberschrift.visible = false;
-    w.lblEingabe.visible = false;
+    hideDeployment(s);
 }
 
 void showComputerDeployment(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     // 1. - 2. Only positive entries are placements.
     int total = 0;
     for (int c = 1; c <= kCountries; ++c)
@@ -83,19 +57,13 @@ void showComputerDeployment(Session& s) {
     for (int c = 1; c <= kCountries; ++c) {
         const int k = g.deploymentPlan[c];
         if (k <= 0) continue;
-        w.lblEingabe.caption =
-            numberText(k) + (k == 1 ? "  army ---> " : "  armies ---> ") + g.countryNames[c] + " ";
         deployArmies(g, c, k);
-        drawCountry(s, c);
-        pauseWithEvents(s, 2);
         total -= k;
-        w.lblUeberschrift.caption = stillToBeStationed(total);
+        showComputerPlacement(s, c, k, total);
     }
 
     // 4. The plan is used up.
-    w.lblUeberschrift.visible = false;
-    w.lblEingabe.visible = false;
-    pauseWithEvents(s, 2);
+    hideComputerDeployment(s);
     g.deploymentPlan.fill(0);
 }
 

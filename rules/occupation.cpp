@@ -1,7 +1,8 @@
-// Moving into a conquered country.
-#include "core/board.h"
+// Moving into a conquered country. What it shows is in
+// occupation_display.cpp.
 #include "core/board_changes.h"
 #include "core/session.h"
+#include "rules/occupation_display.h"
 #include "rules/rules.h"
 #include "ui/wait.h"
 
@@ -27,16 +28,13 @@ int halfToEven(int n) {
 
 int armiesMovingIn(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     if (g.currentKind == kHuman) {
-        w.lblEingabe.caption = "Please enter number !";
-        w.lblEingabe.visible = true;
-        w.prompt = Prompt::kOccupationArmies;
+        showOccupationQuestion(s);
         // The country is never left without an order: the question stays
         // open until the player answers it.
         while (!askNumber(s, g.attackerArmies - 1)) {
         }
-        w.ZahlArmeen.visible = false;
+        hideOccupationQuestion(s);
         return g.enteredNumber;
     }
     return computerOccupationArmies(g, g.aiAirborne == 1);
@@ -51,27 +49,18 @@ int computerOccupationArmies(const GameState& g, bool airborne) {
 }
 
 void occupyCountry(Session& s) {
-    GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     // 1. The heading.
-    w.lblUeberschrift.caption = "Occupation of " + g.countryNames[g.attackTo];
-    w.lblUeberschrift.visible = true;
+    showOccupationHeading(s);
 
     // 2. How many armies move in.
     const int n = armiesMovingIn(s);
 
     // 3. The country changes hands. The number asked and the computer's
     // share both leave one army behind, so the move is never refused.
-    occupyConquered(g, n);
-    showArmies(s, g.attackFrom);
-    showArmies(s, g.attackTo);
+    occupyConquered(s.g, n);
 
     // 4. How many armies moved in.
-    w.lblEingabe.caption = " with" + numberText(n) + (n == 1 ? " army ! " : " armies ! ");
-    w.lblEingabe.visible = true;
-    pauseWithEvents(s, 3);
-    w.lblUeberschrift.visible = false;
-    w.lblEingabe.visible = false;
+    showOccupation(s, n);
 }
 
 }  // namespace velkor

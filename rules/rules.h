@@ -29,8 +29,6 @@ void dealCard(Session& s);
 void checkExchange(Session& s);
 void exchangeCards(Session& s);
 void offerExchange(Session& s);
-// The menu command "Show conquer cards".
-void showConquerCards(Session& s);
 
 // New armies and deployment.
 void deployNewArmies(Session& s);

@@ -1,11 +1,13 @@
 // After his attacks a power may move armies between two neighbouring
-// countries of his own, as often as he likes.
+// countries of his own, as often as he likes. What it shows is in
+// transfer_display.cpp.
 #include <string>
 
-#include "core/board.h"
 #include "core/board_changes.h"
 #include "core/session.h"
+#include "rules/question_display.h"
 #include "rules/rules.h"
+#include "rules/transfer_display.h"
 #include "ui/wait.h"
 
 namespace velkor {
@@ -30,15 +32,6 @@ int waitForCountryClick(Session& s) {
     while (!waitForInput(s, WaitKind::kClick)) {
     }
     return s.g.clickedCountry;
-}
-
-// The headings of this phase stand at the left margin, where the attack
-// question before them left the heading.
-void showHeading(Session& s, const std::string& text) {
-    Control& heading = s.w.spiel.lblUeberschrift;
-    heading.left = kHeadingLeftMargin;
-    heading.caption = text;
-    heading.visible = true;
 }
 
 int chooseSource(Session& s) {
@@ -100,62 +93,41 @@ void checkTransferPossible(Session& s) {
 
 void askTransfer(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
     g.transferChosen = 0;
     if (g.transferPossible == 0) {
-        showHeading(s, "At the moment no possibilities to transfer armies !");
-        w.cmdWeiter.visible = true;
+        showNoTransferPossible(s);
         waitForInput(s, WaitKind::kAcknowledge);
-        w.lblUeberschrift.visible = false;
-        w.cmdWeiter.visible = false;
+        hideNotice(s);
         return;
     }
-    showHeading(s, "Will you transfer armies ?");
-    w.cmdJa.caption = "Transfer !";
-    w.cmdNein.caption = "No changes !";
-    w.prompt = Prompt::kTransferQuestion;
-    w.cmdJa.visible = true;
-    w.cmdNein.visible = true;
+    showTransferQuestion(s);
     // No answer within the hour counts as "No changes !".
     if (waitForAnswer(s) == 1) g.transferChosen = 1;
-    w.lblUeberschrift.visible = false;
-    w.cmdJa.visible = false;
-    w.cmdNein.visible = false;
+    hideQuestion(s);
 }
 
 void transferArmies(Session& s) {
     GameState& g = s.g;
-    SpielModel& w = s.w.spiel;
 
     // 1. - 2. Where the armies leave.
-    showHeading(s, "Transfer of armies");
-    w.lblEingabe.caption = " Please click the country where transfer starts ! ";
-    w.prompt = Prompt::kTransferSource;
-    w.lblEingabe.visible = true;
+    showTransferSourcePrompt(s);
     const int source = chooseSource(s);
 
     // 3. - 4. Where they go.
-    showHeading(s, "Transfer of armies from " + g.countryNames[source]);
-    w.lblEingabe.caption = " Please click the destination of the transfer ! ";
-    w.prompt = Prompt::kTransferDestination;
+    showTransferDestinationPrompt(s, source);
     const int destination = chooseDestination(s, source);
 
     // 5. How many; one army always stays behind.
-    showHeading(s, "Order the number of armies to transfer !");
-    w.lblEingabe.caption = "Please enter number !";
-    w.prompt = Prompt::kTransferArmies;
+    showTransferNumberPrompt(s);
     while (!askNumber(s, g.armiesOn(source) - 1)) {
     }
 
     // 6. The prompts go.
-    w.lblUeberschrift.visible = false;
-    w.lblEingabe.visible = false;
-    w.ZahlArmeen.visible = false;
+    hideTransferPrompts(s);
     // 7. The armies move; the prompts have let through only a move the
     // board takes.
     shiftArmies(g, source, destination, g.enteredNumber);
-    showArmies(s, source);
-    showArmies(s, destination);
+    showTransfer(s, source, destination);
 }
 
 }  // namespace velkor

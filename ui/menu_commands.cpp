@@ -6,6 +6,7 @@
 #include "files/autosave.h"
 #include "files/file_manager.h"
 #include "files/files.h"
+#include "rules/card_exchange_display.h"
 #include "rules/rules.h"
 #include "ui/advice_model.h"
 #include "ui/help_windows.h"
