@@ -27,7 +27,7 @@ struct GameSetup {
     int recorder = 1;
     int startSituation = 2;  // 1 placed by hand, 2 dealt
     // The seed of the game's dice and deals; none keeps the session's own.
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> seed{};
     // The splash window shows as at the program's first start; without it
     // the game starts as every later one does.
     bool splash = false;
