@@ -211,7 +211,12 @@ TEST_F(Recorder, EachSnapshotWritesOnlyItselfAndTheHeader) {
     EXPECT_EQ(readAll(snapshotFile()).size(), std::size_t{(kRounds + 1) * kSnapshotBytes});
     if (!start || !end) GTEST_SKIP() << "no /proc/self/io to count the bytes written";
     const std::uint64_t headerBytes = readAll(g.recordFileName).size();
-    EXPECT_LE(*end - *start, std::uint64_t{kRounds} * (kSnapshotBytes + headerBytes));
+    // wchar counts every write of the process: the sanitizers' runtime
+    // probes memory with a few 16-byte writes to a pipe of its own. A
+    // record written again each round would write some 1.7 MB here.
+    constexpr std::uint64_t kOtherWrites = 4096;
+    EXPECT_LE(*end - *start,
+              std::uint64_t{kRounds} * (kSnapshotBytes + headerBytes) + kOtherWrites);
 }
 
 // What the recorder wrote, read back from either of its files, as the
