@@ -128,10 +128,21 @@ std::vector<std::uint8_t> readData(const DataFolder& data, const std::string& na
     return readFileBytes(real, limit + 1).value_or(std::vector<std::uint8_t>{});
 }
 
-[[noreturn]] void reportDamaged(Session& s, const std::string& name) {
-    s.platform.messageBox("Damaged file " + name + " - cannot start program !", "Sorry...",
-                          MsgIcon::kError, MsgButtons::kOk);
+// What the start says of a data file it cannot go on without.
+std::string missingFile(const std::string& name) {
+    return "Missing file " + name + " - cannot start program !";
+}
+std::string damagedFile(const std::string& name) {
+    return "Damaged file " + name + " - cannot start program !";
+}
+
+[[noreturn]] void stopStart(Session& s, const std::string& text) {
+    s.platform.messageBox(text, "Sorry...", MsgIcon::kError, MsgButtons::kOk);
     throw GameEnded{true, 1};
+}
+
+[[noreturn]] void reportDamaged(Session& s, const std::string& name) {
+    stopStart(s, damagedFile(name));
 }
 
 // A picture or sound that is there but cannot be decoded would show a black
@@ -151,10 +162,7 @@ const std::string& europeCountryName(int c) {
 }
 
 void requireFile(Session& s, const std::string& name) {
-    if (!s.platform.dataFile(name).empty()) return;
-    s.platform.messageBox("Missing file " + name + " - cannot start program !", "Sorry...",
-                          MsgIcon::kError, MsgButtons::kOk);
-    throw GameEnded{true, 1};
+    if (s.platform.dataFile(name).empty()) stopStart(s, missingFile(name));
 }
 
 namespace {
@@ -229,10 +237,9 @@ std::string loadScenarioMap(GameState& g, const DataFolder& data) {
     // Missing files are named before damaged ones, in the order the game's
     // start checks them.
     for (const char* name : {names->neighbours, names->pairs})
-        if (data.find(name).empty())
-            return "Missing file " + std::string(name) + " - cannot start program !";
+        if (data.find(name).empty()) return missingFile(name);
     const MapRead read = readMapFile(data, g.settings.scenario);
-    if (!read.ok()) return "Damaged file " + read.damagedFile + " - cannot start program !";
+    if (!read.ok()) return damagedFile(read.damagedFile);
     g.neighbourTable = read.tables.neighbourTable;
     g.borderPairs = read.tables.borderPairs;
     return {};

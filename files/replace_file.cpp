@@ -29,6 +29,18 @@ void step(FileStep what, const std::string& name) {
     if (fileStepHook()) fileStepHook()(what, name);
 }
 
+// Forces a written file's bytes onto the disk when asked, then closes it;
+// true when everything before and all of this succeeded.
+bool syncAndClose(std::FILE* out, const std::string& name, bool written, Durability durability) {
+    if (written && durability == Durability::kSynced) {
+        step(FileStep::kSyncFile, name);
+#if __has_include(<unistd.h>)
+        written = ::fsync(::fileno(out)) == 0;
+#endif
+    }
+    return std::fclose(out) == 0 && written;
+}
+
 }  // namespace
 
 Durability playFolderDurability() {
@@ -55,13 +67,7 @@ bool replaceFile(const std::string& name, const std::vector<std::uint8_t>& bytes
     // The new contents must be on the disk before they take the old ones'
     // place: a rename that reached the disk before them would leave an empty
     // or half file under the name after a power cut.
-    if (written && durability == Durability::kSynced) {
-        step(FileStep::kSyncFile, name);
-#if __has_include(<unistd.h>)
-        written = ::fsync(::fileno(out)) == 0;
-#endif
-    }
-    written = std::fclose(out) == 0 && written;
+    written = syncAndClose(out, name, written, durability);
     std::error_code ec;
     if (written) {
         step(FileStep::kRenameIntoPlace, name);
@@ -93,13 +99,7 @@ bool writeInPlace(const std::string& name, std::uint64_t offset,
                    std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
                    std::fflush(out) == 0;
     // The bytes must be on the disk before the count that names them is.
-    if (written && durability == Durability::kSynced) {
-        step(FileStep::kSyncFile, name);
-#if __has_include(<unistd.h>)
-        written = ::fsync(::fileno(out)) == 0;
-#endif
-    }
-    written = std::fclose(out) == 0 && written;
+    written = syncAndClose(out, name, written, durability);
     // A file that was created is only found after a power cut once its
     // folder's entry for it is on the disk too.
     if (created) written = written && syncFolderOf(name, durability);
