@@ -91,6 +91,8 @@ void runMain(Session& s) {
     loadContinentNames(g);
     loadMapData(s);
     s.random.seed(seedFromTimeOfDay(s));
+    // A hosted game finds its players at other machines here.
+    if (s.network) s.network->configured(s);
 
     // 13. The start situation of a new game.
     if (g.startMode == 0) {

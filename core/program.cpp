@@ -11,8 +11,10 @@ int runProgram(Session& s) {
     removeLeftTemporaryFiles(s.platform);
     for (;;) {
         try {
-            runMain(s);
+            if (!s.network || !s.network->playJoinedGame(s)) runMain(s);
+            if (s.network) s.network->ended(s);
         } catch (const GameEnded& ended) {
+            if (s.network) s.network->ended(s);
             // Nothing of the ended game goes on: its windows close here and
             // its files were closed as the stack unwound.
             s.pending = PendingCommand::kNone;

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "ui/input_gate.h"
 #include "ui/platform.h"
 #include "ui/spiel_model.h"
 #include "ui/windows.h"
@@ -36,6 +37,26 @@ enum class PendingCommand {
     kBlitzkrieg,
     kDocVelkor,
     kInfoVelkor,
+    kHostNetworkGame,
+    kJoinNetworkGame,
+};
+
+// Play with generals at other machines, where the program offers it: the
+// host's part around each game, and games joined at another host.
+struct NetworkPlay {
+    virtual ~NetworkPlay() = default;
+    // The next game is hosted for generals at other machines.
+    virtual void hostNextGame(Session&) = 0;
+    // Asks for a host's address and a code; when given, the game here ends
+    // and the next one is played at that host.
+    virtual void askToJoin(Session&) = 0;
+    // After the configuration dialog of every game.
+    virtual void configured(Session&) = 0;
+    // After every game, however it ended.
+    virtual void ended(Session&) = 0;
+    // Plays the game joined at another host, when one was asked for, in
+    // place of a game here; false when none was.
+    virtual bool playJoinedGame(Session&) = 0;
 };
 
 // Thrown from our own pump, never through toolkit frames, to end the running
@@ -89,6 +110,11 @@ struct Session {
     // Nesting depth of menu actions run from the pump; a command chosen while
     // another one runs waits for it.
     int commandDepth = 0;
+    // In a network game: where a person's input goes (ui/input_gate.h).
+    InputGate* inputGate = nullptr;
+    // Where the program plays over the network; none, and the menu's
+    // network commands stay disabled.
+    NetworkPlay* network = nullptr;
 };
 
 }  // namespace velkor

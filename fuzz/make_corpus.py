@@ -90,3 +90,32 @@ write("settings", "truncated.ini", settings(default, NAMES)[:25])
 write("settings", "out_of_range.ini", settings([2, 9, 0, 3, 0, 4, 0, 7, 0, 3, 1, 2, 0, 5, 1, 2], NAMES))
 write("settings", "long_name.ini", settings(default, ["y" * 40] + NAMES[1:], reserved=(7, 7)))
 write("settings", "control_char.ini", settings(default, ["a\tb"] + NAMES[1:]))
+
+
+# Network messages: a length (4 bytes), a type byte and the fields. The first
+# byte of each file says whose stream it is: odd from a host, even from a
+# guest.
+def u32(n):
+    return struct.pack("<I", n)
+
+
+def wtext(s):
+    b = s.encode("utf-8")
+    return u32(len(b)) + b
+
+
+def message(kind, body):
+    return u32(len(body) + 1) + bytes([kind]) + body
+
+
+hello = message(1, struct.pack("<H", 1) + wtext("1.0.0"))
+click = message(2, bytes([0, 0]) + struct.pack("<H", 5) + struct.pack("<i", 0) + wtext("") + u32(0))
+answer = message(3, bytes([1]))
+write("net_message", "guest_hello_click_answer.bin", b"\x00" + hello + click + answer)
+welcome = message(4, bytes([2]) + wtext("Lord Hestwick"))
+prompt = message(9, bytes([8, 4, 2]) + u32(7))
+sound = message(12, wtext("KANONE.WAV"))
+write("net_message", "host_welcome_prompt_sound.bin", b"\x01" + welcome + prompt + sound)
+write("net_message", "guest_sends_host_message.bin", b"\x00" + welcome)
+write("net_message", "oversized_length.bin", b"\x00" + u32(1 << 20) + b"\x01")
+write("net_message", "bad_utf8.bin", b"\x01" + message(12, u32(2) + b"\xc3\x28"))

@@ -1,6 +1,7 @@
 #include "ui/events.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/session.h"
 #include "core/turn_cycle.h"
@@ -19,6 +20,8 @@ int indexIn(const auto& array, const Control& c) {
 PendingCommand commandFor(const SpielModel& w, const MenuCommand& m) {
     const std::pair<const MenuCommand*, PendingCommand> table[] = {
         {&w.mnuNeuesSpiel, PendingCommand::kNeuesSpiel},
+        {&w.mnuHostNetworkGame, PendingCommand::kHostNetworkGame},
+        {&w.mnuJoinNetworkGame, PendingCommand::kJoinNetworkGame},
         {&w.mnuSpielSpeichern, PendingCommand::kSpielSpeichern},
         {&w.mnuGesSpieleLaden, PendingCommand::kGesSpieleLaden},
         {&w.mnuGesSpieleLoeschen, PendingCommand::kGesSpieleLoeschen},
@@ -95,7 +98,24 @@ void cmdOkClicked(Session& s) {
     w.ZahlArmeen.selectAllRequested = true;
 }
 
+namespace {
+
+// A network game's gate decides whether the event acts here.
+bool gated(Session& s, WindowEvent::Kind kind, WindowModel& w, Control* c = nullptr,
+           const std::function<void(WindowEvent&)>& more = {}) {
+    if (!s.inputGate) return false;
+    WindowEvent e;
+    e.kind = kind;
+    e.window = &w;
+    e.control = c;
+    if (more) more(e);
+    return !s.inputGate->letThrough(s, e);
+}
+
+}  // namespace
+
 void onClick(Session& s, WindowModel& w, Control& c) {
+    if (gated(s, WindowEvent::Kind::kClick, w, &c)) return;
     if (&w == &s.w.spiel)
         onSpielClick(s, s.w.spiel, c);
     else
@@ -108,6 +128,7 @@ bool acceptsKey(Session& s, WindowModel& w, Control& c, char32_t ch) {
 }
 
 void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& text) {
+    if (gated(s, WindowEvent::Kind::kText, w, &c, [&](WindowEvent& e) { e.text = text; })) return;
     if (&w == &s.w.spiel && &c == &s.w.spiel.ZahlArmeen) {
         // Pasted text gets the same treatment as typed keys: digits only, at
         // most four of them.
@@ -122,6 +143,8 @@ void onTextChanged(Session& s, WindowModel& w, Control& c, const std::string& te
 }
 
 void onValueChanged(Session& s, WindowModel& w, Control& c, int value) {
+    if (gated(s, WindowEvent::Kind::kValue, w, &c, [&](WindowEvent& e) { e.value = value; }))
+        return;
     if (c.kind == ControlKind::kOptionButton && value == 1)
         for (auto& [name, other] : w.controls)
             if (other != &c && other->kind == ControlKind::kOptionButton && other->group == c.group)
@@ -131,6 +154,9 @@ void onValueChanged(Session& s, WindowModel& w, Control& c, int value) {
 }
 
 void onListSelection(Session& s, WindowModel& w, Control& c, std::vector<int> selected) {
+    if (gated(s, WindowEvent::Kind::kSelection, w, &c,
+              [&](WindowEvent& e) { e.selection = selected; }))
+        return;
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     // Only indexes of items there are; one at most in a single-choice list.
@@ -142,12 +168,15 @@ void onListSelection(Session& s, WindowModel& w, Control& c, std::vector<int> se
 
 void onMenu(Session& s, WindowModel& w, MenuCommand& m) {
     if (&w != &s.w.spiel || !m.enabled) return;
+    if (gated(s, WindowEvent::Kind::kMenu, w, nullptr, [&](WindowEvent& e) { e.command = &m; }))
+        return;
     if (const Menu* menu = w.menuOf(&m); menu && !menu->enabled) return;
     const PendingCommand command = commandFor(s.w.spiel, m);
     if (command != PendingCommand::kNone) s.pending = command;
 }
 
 void onCloseRequested(Session& s, WindowModel& w) {
+    if (gated(s, WindowEvent::Kind::kCloseBox, w)) return;
     if (&w == &s.w.spiel)
         s.pending = PendingCommand::kCloseBox;
     else

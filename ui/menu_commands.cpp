@@ -54,6 +54,12 @@ void runMenuCommand(Session& s, PendingCommand command) {
             // closing snapshot.
             if (!confirm(s, "Quit VELKOR ?", "Velkor")) return;
             throw GameEnded{true};
+        case PendingCommand::kHostNetworkGame:
+            if (s.network) s.network->hostNextGame(s);
+            return;
+        case PendingCommand::kJoinNetworkGame:
+            if (s.network) s.network->askToJoin(s);
+            return;
         case PendingCommand::kNeuesSpiel:
             if (!confirm(s, "Quit the current game ?", "New game ?")) return;
             closeRecordIfStarted(s);

@@ -149,7 +149,7 @@ SpielModel::SpielModel() {
     menus = {
         {"mnuSpiel",
          "&Game...",
-         {&mnuNeuesSpiel, &mnuSpielSpeichern, &mnuGesSpieleLaden, &mnuGesSpieleLoeschen,
+         {&mnuNeuesSpiel, &mnuHostNetworkGame, &mnuJoinNetworkGame, &mnuSpielSpeichern, &mnuGesSpieleLaden, &mnuGesSpieleLoeschen,
           &mnuProgrammEnde}},
         {"mnuSpielaufzeichnungen",
          "Game &records...",
@@ -259,6 +259,9 @@ void SpielModel::reset() {
 
     // The usual desktop keys for the usual commands.
     mnuNeuesSpiel = command("New game", true, true, "Ctrl+N");
+    // Enabled by a program that plays over the network.
+    mnuHostNetworkGame = command("Host a network game...", false);
+    mnuJoinNetworkGame = command("Join a network game...", false, true);
     mnuSpielSpeichern = command("Save current game", true, true, "Ctrl+S");
     mnuGesSpieleLaden = command("Load saved games", false, false, "Ctrl+O");
     mnuGesSpieleLoeschen = command("Delete saved games", false, true);

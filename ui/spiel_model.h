@@ -69,7 +69,7 @@ struct SpielModel : WindowModel {
     Control lblArmKart;
 
     // Menu.
-    MenuCommand mnuNeuesSpiel, mnuSpielSpeichern, mnuGesSpieleLaden, mnuGesSpieleLoeschen,
+    MenuCommand mnuNeuesSpiel, mnuHostNetworkGame, mnuJoinNetworkGame, mnuSpielSpeichern, mnuGesSpieleLaden, mnuGesSpieleLoeschen,
         mnuProgrammEnde;
     MenuCommand mnuAufzchngAn, mnuAufzchngZeigen, mnuAufzchngLoeschen;
     MenuCommand mnuZeigeHighscore, mnuLoescheHighscore;

@@ -29,6 +29,8 @@ void loadSpielWindow(Session& s) {
 
 void showSpielWindow(Session& s) {
     loadSpielWindow(s);
+    s.w.spiel.mnuHostNetworkGame.enabled = s.w.spiel.mnuJoinNetworkGame.enabled =
+        s.network != nullptr;
     s.platform.showWindow(s.w.spiel, false);
 }
 

@@ -28,6 +28,8 @@ enum class WindowId {
     kInfo,
     kLuftlande,
     kCourse,
+    kHost,
+    kJoin,
 };
 
 struct Menu {

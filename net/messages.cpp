@@ -1,0 +1,544 @@
+#include "net/messages.h"
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+namespace velkor::net {
+
+namespace {
+
+// Type bytes: the place of the message in the variant, from 1. A new
+// message goes at the end, and a changed one raises kProtocolVersion.
+constexpr std::uint8_t kFirstHostType = 4;  // Welcome
+
+template <class T>
+constexpr std::uint8_t typeOf() {
+    constexpr std::size_t n = std::variant_size_v<Message>;
+    std::uint8_t found = 0;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((std::is_same_v<T, std::variant_alternative_t<I, Message>> ? (found = I + 1) : 0), ...);
+    }
+    (std::make_index_sequence<n>{});
+    return found;
+}
+static_assert(typeOf<Welcome>() == kFirstHostType);
+
+class Writer {
+  public:
+    void u8(std::uint8_t v) { out.push_back(v); }
+    void u16(std::uint16_t v) {
+        u8(static_cast<std::uint8_t>(v));
+        u8(static_cast<std::uint8_t>(v >> 8));
+    }
+    void u32(std::uint32_t v) {
+        u16(static_cast<std::uint16_t>(v));
+        u16(static_cast<std::uint16_t>(v >> 16));
+    }
+    void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
+    void flag(bool v) { u8(v ? 1 : 0); }
+    void text(const std::string& s) {
+        u32(static_cast<std::uint32_t>(s.size()));
+        out.insert(out.end(), s.begin(), s.end());
+    }
+    void colour(const Rgb& c) {
+        u8(c.r);
+        u8(c.g);
+        u8(c.b);
+    }
+    std::vector<std::uint8_t> out;
+};
+
+// Every read checks that the bytes are there; the first failure sticks and
+// every later read gives zero, so a decoder reads on and looks once at the end.
+class Reader {
+  public:
+    Reader(const std::uint8_t* data, std::size_t size) : p_(data), end_(data + size) {}
+
+    std::uint8_t u8() {
+        if (!need(1)) return 0;
+        return *p_++;
+    }
+    std::uint16_t u16() {
+        const std::uint16_t lo = u8();
+        return static_cast<std::uint16_t>(lo | u8() << 8);
+    }
+    std::uint32_t u32() {
+        const std::uint32_t lo = u16();
+        return lo | static_cast<std::uint32_t>(u16()) << 16;
+    }
+    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
+    bool flag() {
+        const std::uint8_t v = u8();
+        if (v > 1) fail(DecodeError::kBadValue);
+        return v == 1;
+    }
+    // A number 0..limit.
+    std::uint8_t below(std::uint8_t limit) {
+        const std::uint8_t v = u8();
+        if (v >= limit) fail(DecodeError::kBadValue);
+        return v;
+    }
+    Rgb colour() {
+        Rgb c;
+        c.r = u8();
+        c.g = u8();
+        c.b = u8();
+        return c;
+    }
+    // A text of at most `limit` bytes of UTF-8; `lines` lets it hold line
+    // breaks and tabs, no other control characters in either case.
+    std::string text(std::size_t limit, bool lines) {
+        const std::uint32_t n = u32();
+        if (error != DecodeError::kNone) return {};
+        if (n > limit) {
+            fail(DecodeError::kTextTooLong);
+            return {};
+        }
+        if (!need(n)) return {};
+        std::string s(reinterpret_cast<const char*>(p_), n);
+        p_ += n;
+        if (!validText(s, lines)) fail(DecodeError::kBadText);
+        return s;
+    }
+    // A count of items that each take at least `itemBytes`: never more than
+    // the bytes left could hold, so no count makes us reserve in vain.
+    std::size_t count(std::size_t limit, std::size_t itemBytes) {
+        const std::uint32_t n = u32();
+        if (n > limit) {
+            fail(DecodeError::kTooMany);
+            return 0;
+        }
+        if (n * itemBytes > static_cast<std::size_t>(end_ - p_)) {
+            fail(DecodeError::kTruncated);
+            return 0;
+        }
+        return n;
+    }
+    void fail(DecodeError e) {
+        if (error == DecodeError::kNone) error = e;
+    }
+    bool atEnd() const { return p_ == end_; }
+
+    DecodeError error = DecodeError::kNone;
+
+  private:
+    bool need(std::size_t n) {
+        if (error != DecodeError::kNone) return false;
+        if (static_cast<std::size_t>(end_ - p_) < n) {
+            fail(DecodeError::kTruncated);
+            return false;
+        }
+        return true;
+    }
+    static bool validText(const std::string& s, bool lines) {
+        std::size_t i = 0;
+        while (i < s.size()) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) {
+                const bool allowedControl = lines && (c == '\r' || c == '\n' || c == '\t');
+                if ((c < 0x20 || c == 0x7F) && !allowedControl) return false;
+                ++i;
+                continue;
+            }
+            // The length of the sequence and the smallest code point it may
+            // carry, so overlong forms and surrogates are refused.
+            int len = 0;
+            char32_t cp = 0, least = 0;
+            if ((c & 0xE0) == 0xC0)
+                len = 2, cp = c & 0x1F, least = 0x80;
+            else if ((c & 0xF0) == 0xE0)
+                len = 3, cp = c & 0x0F, least = 0x800;
+            else if ((c & 0xF8) == 0xF0)
+                len = 4, cp = c & 0x07, least = 0x10000;
+            else
+                return false;
+            if (i + static_cast<std::size_t>(len) > s.size()) return false;
+            for (int k = 1; k < len; ++k) {
+                const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+                if ((cc & 0xC0) != 0x80) return false;
+                cp = cp << 6 | (cc & 0x3F);
+            }
+            if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+            i += static_cast<std::size_t>(len);
+        }
+        return true;
+    }
+
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+};
+
+constexpr std::uint8_t kControlKinds = static_cast<std::uint8_t>(ControlKind::kVectorPicture) + 1;
+constexpr std::uint8_t kAligns = static_cast<std::uint8_t>(Align::kCenter) + 1;
+constexpr std::int32_t kCoordinateLimit = 1 << 24;
+
+void writeControl(Writer& w, const Control& c) {
+    w.u8(static_cast<std::uint8_t>(c.kind));
+    w.text(c.caption);
+    w.flag(c.visible);
+    w.flag(c.enabled);
+    w.i32(c.left);
+    w.i32(c.top);
+    w.i32(c.width);
+    w.i32(c.height);
+    w.flag(c.autoSize);
+    w.u8(static_cast<std::uint8_t>(c.align));
+    w.colour(c.foreColor);
+    w.flag(c.hasBackColor);
+    w.colour(c.backColor);
+    w.flag(c.hasGroundColor);
+    w.colour(c.groundColor);
+    w.flag(c.border);
+    w.text(c.font.family);
+    w.i32(static_cast<std::int32_t>(std::lround(c.font.points * 100)));
+    w.flag(c.font.bold);
+    w.i32(c.maxLength);
+    w.flag(c.clickable);
+    w.flag(c.stretch);
+    w.i32(c.value);
+    w.text(c.group);
+    w.flag(c.selectAllOnClick);
+    w.flag(c.multiLine);
+    w.flag(c.readOnly);
+    w.flag(c.verticalScrollBar);
+    w.flag(c.rounded);
+    w.u32(static_cast<std::uint32_t>(c.items.size()));
+    for (const std::string& item : c.items) w.text(item);
+    w.u32(static_cast<std::uint32_t>(c.selected.size()));
+    for (const int i : c.selected) w.u32(static_cast<std::uint32_t>(i));
+    w.flag(c.multiSelect);
+    w.text(c.accessibleName);
+    w.flag(c.hiddenFromScreenReaders);
+    w.text(c.accessibleDescription);
+}
+
+std::int32_t coordinate(Reader& r) {
+    const std::int32_t v = r.i32();
+    if (v < -kCoordinateLimit || v > kCoordinateLimit) r.fail(DecodeError::kBadValue);
+    return v;
+}
+
+Control readControl(Reader& r) {
+    Control c;
+    c.kind = static_cast<ControlKind>(r.below(kControlKinds));
+    c.caption = r.text(kTextLimit * 4, true);
+    c.visible = r.flag();
+    c.enabled = r.flag();
+    c.left = coordinate(r);
+    c.top = coordinate(r);
+    c.width = coordinate(r);
+    c.height = coordinate(r);
+    c.autoSize = r.flag();
+    c.align = static_cast<Align>(r.below(kAligns));
+    c.foreColor = r.colour();
+    c.hasBackColor = r.flag();
+    c.backColor = r.colour();
+    c.hasGroundColor = r.flag();
+    c.groundColor = r.colour();
+    c.border = r.flag();
+    c.font.family = r.text(kNameLimit, false);
+    const std::int32_t points = r.i32();
+    if (points < 0 || points > 100 * 100) r.fail(DecodeError::kBadValue);
+    c.font.points = points / 100.0;
+    c.font.bold = r.flag();
+    c.maxLength = r.i32();
+    if (c.maxLength < 0 || c.maxLength > static_cast<std::int32_t>(kTextLimit))
+        r.fail(DecodeError::kBadValue);
+    c.clickable = r.flag();
+    c.stretch = r.flag();
+    c.value = r.i32();
+    if (c.value < 0 || c.value > 1) r.fail(DecodeError::kBadValue);
+    c.group = r.text(kNameLimit, false);
+    c.selectAllOnClick = r.flag();
+    c.multiLine = r.flag();
+    c.readOnly = r.flag();
+    c.verticalScrollBar = r.flag();
+    c.rounded = r.flag();
+    const std::size_t items = r.count(kItemLimit, 4);
+    for (std::size_t k = 0; k < items && r.error == DecodeError::kNone; ++k)
+        c.items.push_back(r.text(kShortTextLimit, false));
+    const std::size_t selected = r.count(kItemLimit, 4);
+    for (std::size_t k = 0; k < selected && r.error == DecodeError::kNone; ++k) {
+        const std::uint32_t i = r.u32();
+        // In ascending order and naming items the list has.
+        if (i >= c.items.size() ||
+            (!c.selected.empty() && static_cast<int>(i) <= c.selected.back()))
+            r.fail(DecodeError::kBadValue);
+        c.selected.push_back(static_cast<int>(i));
+    }
+    c.multiSelect = r.flag();
+    c.accessibleName = r.text(kShortTextLimit, false);
+    c.hiddenFromScreenReaders = r.flag();
+    c.accessibleDescription = r.text(kTextLimit, true);
+    return c;
+}
+
+struct Encode {
+    Writer& w;
+    void operator()(const Hello& m) {
+        w.u16(m.protocol);
+        w.text(m.gameVersion);
+    }
+    void operator()(const GuestInput& m) {
+        w.u8(static_cast<std::uint8_t>(m.kind));
+        w.u8(m.window);
+        w.u16(m.control);
+        w.i32(m.value);
+        w.text(m.text);
+        w.u32(static_cast<std::uint32_t>(m.selection.size()));
+        for (const std::uint16_t i : m.selection) w.u16(i);
+    }
+    void operator()(const BoxAnswer& m) { w.u8(m.result); }
+    void operator()(const Welcome& m) {
+        w.u8(m.general);
+        w.text(m.name);
+    }
+    void operator()(const Refusal& m) { w.u8(static_cast<std::uint8_t>(m.reason)); }
+    void operator()(const WindowShown& m) {
+        w.u8(m.window);
+        w.flag(m.modal);
+        w.text(m.title);
+        w.i32(m.clientWidth);
+        w.i32(m.clientHeight);
+    }
+    void operator()(const WindowClosed& m) { w.u8(m.window); }
+    void operator()(const ControlsChanged& m) {
+        w.u8(m.window);
+        w.u32(static_cast<std::uint32_t>(m.controls.size()));
+        for (const auto& [index, control] : m.controls) {
+            w.u16(index);
+            writeControl(w, control);
+        }
+    }
+    void operator()(const PromptOpen& m) {
+        w.u8(m.prompt);
+        w.u8(m.waitKind);
+        w.u8(m.general);
+        w.u32(m.serial);
+    }
+    void operator()(const BoardState& m) {
+        w.u32(static_cast<std::uint32_t>(m.savedGame.size()));
+        w.out.insert(w.out.end(), m.savedGame.begin(), m.savedGame.end());
+        for (const std::uint8_t v :
+             {m.scenario, m.airborne, m.level, m.blitzkrieg, m.currentPlayer, m.attackFrom})
+            w.u8(v);
+        w.i32(m.numberLimit);
+    }
+    void operator()(const Box& m) {
+        w.text(m.text);
+        w.text(m.title);
+        w.u8(m.icon);
+        w.u8(m.buttons);
+        w.flag(m.answer);
+    }
+    void operator()(const Sound& m) { w.text(m.file); }
+    void operator()(const GameOver&) {}
+};
+
+// The highest values of the enums the messages carry, as the game has them.
+constexpr std::uint8_t kWindows = 15;     // WindowId
+constexpr std::uint8_t kPrompts = 17;     // Prompt
+constexpr std::uint8_t kWaitKinds = 6;    // WaitKind
+constexpr std::uint8_t kIcons = 5;        // MsgIcon
+constexpr std::uint8_t kButtonKinds = 2;  // MsgButtons
+constexpr std::size_t kSavedGameLimit = 4096;
+
+std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
+    switch (type) {
+        case typeOf<Hello>(): {
+            Hello m;
+            m.protocol = r.u16();
+            m.gameVersion = r.text(kNameLimit, false);
+            return m;
+        }
+        case typeOf<GuestInput>(): {
+            GuestInput m;
+            m.kind = static_cast<GuestInput::Kind>(
+                r.below(static_cast<std::uint8_t>(GuestInput::Kind::kCloseBox) + 1));
+            m.window = r.below(kWindows);
+            m.control = r.u16();
+            m.value = r.i32();
+            if (m.value < 0 || m.value > 1) r.fail(DecodeError::kBadValue);
+            m.text = r.text(kShortTextLimit, false);
+            const std::size_t n = r.count(kItemLimit, 2);
+            for (std::size_t k = 0; k < n; ++k) m.selection.push_back(r.u16());
+            return m;
+        }
+        case typeOf<BoxAnswer>(): {
+            BoxAnswer m;
+            m.result = r.below(3);
+            return m;
+        }
+        case typeOf<Welcome>(): {
+            Welcome m;
+            m.general = r.u8();
+            if (m.general < 1 || m.general > 4) r.fail(DecodeError::kBadValue);
+            m.name = r.text(kNameLimit, false);
+            return m;
+        }
+        case typeOf<Refusal>(): {
+            Refusal m;
+            m.reason = static_cast<Refusal::Reason>(
+                r.below(static_cast<std::uint8_t>(Refusal::Reason::kCount)));
+            return m;
+        }
+        case typeOf<WindowShown>(): {
+            WindowShown m;
+            m.window = r.below(kWindows);
+            m.modal = r.flag();
+            m.title = r.text(kShortTextLimit, false);
+            m.clientWidth = coordinate(r);
+            m.clientHeight = coordinate(r);
+            return m;
+        }
+        case typeOf<WindowClosed>(): {
+            WindowClosed m;
+            m.window = r.below(kWindows);
+            return m;
+        }
+        case typeOf<ControlsChanged>(): {
+            ControlsChanged m;
+            m.window = r.below(kWindows);
+            // A control takes at least its fixed fields.
+            const std::size_t n = r.count(kItemLimit, 80);
+            for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
+                const std::uint16_t index = r.u16();
+                m.controls.emplace_back(index, readControl(r));
+            }
+            return m;
+        }
+        case typeOf<PromptOpen>(): {
+            PromptOpen m;
+            m.prompt = r.below(kPrompts);
+            m.waitKind = r.below(kWaitKinds + 1);
+            m.general = r.below(5);
+            m.serial = r.u32();
+            return m;
+        }
+        case typeOf<BoardState>(): {
+            BoardState m;
+            const std::size_t n = r.count(kSavedGameLimit, 1);
+            for (std::size_t k = 0; k < n; ++k) m.savedGame.push_back(r.u8());
+            m.scenario = r.u8();
+            if (m.scenario < 1 || m.scenario > 2) r.fail(DecodeError::kBadValue);
+            m.airborne = r.below(2);
+            m.level = r.u8();
+            if (m.level < 1 || m.level > 3) r.fail(DecodeError::kBadValue);
+            m.blitzkrieg = r.below(2);
+            m.currentPlayer = r.below(5);
+            m.attackFrom = r.below(43);
+            m.numberLimit = r.i32();
+            if (m.numberLimit < 0) r.fail(DecodeError::kBadValue);
+            return m;
+        }
+        case typeOf<Box>(): {
+            Box m;
+            m.text = r.text(kTextLimit, true);
+            m.title = r.text(kShortTextLimit, false);
+            m.icon = r.below(kIcons);
+            m.buttons = r.below(kButtonKinds);
+            m.answer = r.flag();
+            return m;
+        }
+        case typeOf<Sound>(): {
+            Sound m;
+            m.file = r.text(kNameLimit, false);
+            // A plain name: the guest plays only files of its own data folder.
+            if (m.file.empty() || m.file.find_first_of("/\\") != std::string::npos ||
+                m.file[0] == '.')
+                r.fail(DecodeError::kBadValue);
+            return m;
+        }
+        case typeOf<GameOver>():
+            return GameOver{};
+        default:
+            r.fail(DecodeError::kUnknownType);
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+const char* decodeErrorName(DecodeError e) {
+    switch (e) {
+        case DecodeError::kNone:
+            return "none";
+        case DecodeError::kTooLong:
+            return "too long";
+        case DecodeError::kTruncated:
+            return "truncated";
+        case DecodeError::kTrailingBytes:
+            return "trailing bytes";
+        case DecodeError::kUnknownType:
+            return "unknown type";
+        case DecodeError::kWrongDirection:
+            return "wrong direction";
+        case DecodeError::kBadValue:
+            return "bad value";
+        case DecodeError::kTextTooLong:
+            return "text too long";
+        case DecodeError::kBadText:
+            return "bad text";
+        case DecodeError::kTooMany:
+            return "too many";
+    }
+    return "unknown";
+}
+
+std::vector<std::uint8_t> encodeMessage(const Message& m) {
+    Writer w;
+    w.u32(0);  // the length, filled in below
+    w.u8(static_cast<std::uint8_t>(m.index() + 1));
+    std::visit(Encode{w}, m);
+    const auto n = static_cast<std::uint32_t>(w.out.size() - 4);
+    for (int k = 0; k < 4; ++k)
+        w.out[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(n >> 8 * k);
+    return std::move(w.out);
+}
+
+Decoded decodeMessage(const std::uint8_t* data, std::size_t size, bool fromHost) {
+    if (size > (fromHost ? kHostMessageLimit : kGuestMessageLimit))
+        return {std::nullopt, DecodeError::kTooLong};
+    Reader r(data, size);
+    const std::uint8_t type = r.u8();
+    if (r.error != DecodeError::kNone) return {std::nullopt, r.error};
+    if (type != 0 && type <= std::variant_size_v<Message> && (type >= kFirstHostType) != fromHost)
+        return {std::nullopt, DecodeError::kWrongDirection};
+    std::optional<Message> m = decodeBody(r, type);
+    if (r.error == DecodeError::kNone && !r.atEnd()) r.fail(DecodeError::kTrailingBytes);
+    if (r.error != DecodeError::kNone) return {std::nullopt, r.error};
+    return {std::move(m), DecodeError::kNone};
+}
+
+void MessageStream::feed(const std::uint8_t* data, std::size_t size) {
+    if (failed_ != DecodeError::kNone || size == 0) return;
+    // Drop what was decoded before the buffer grows, so it never holds more
+    // than one message and the bytes of the next.
+    if (start_ > 0) {
+        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
+        start_ = 0;
+    }
+    buffer_.insert(buffer_.end(), data, data + size);
+}
+
+Decoded MessageStream::next() {
+    if (failed_ != DecodeError::kNone) return {std::nullopt, failed_};
+    if (pending() < 4) return {};
+    const std::uint8_t* p = buffer_.data() + start_;
+    const std::uint32_t n =
+        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    if (n > (fromHost_ ? kHostMessageLimit : kGuestMessageLimit) || n == 0) {
+        failed_ = DecodeError::kTooLong;
+        if (n == 0) failed_ = DecodeError::kTruncated;
+        return {std::nullopt, failed_};
+    }
+    if (pending() < 4 + static_cast<std::size_t>(n)) return {};
+    Decoded d = decodeMessage(p + 4, n, fromHost_);
+    start_ += 4 + n;
+    if (d.error != DecodeError::kNone) failed_ = d.error;
+    return d;
+}
+
+}  // namespace velkor::net
