@@ -228,15 +228,13 @@ class TlsListener final : public net::Listener {
     void follow(QSslSocket* socket) {
         QObject* const key = socket;
         handshaking_.insert(key);
-        QObject::connect(socket, &QSslSocket::encrypted, &server_,
-                         [this, key] { handshaking_.remove(key); });
         const auto refuse = [this, key] {
             if (handshaking_.remove(key)) ++refused_;
         };
-        QObject::connect(socket, &QAbstractSocket::disconnected, &server_, refuse);
-        QObject::connect(socket, &QAbstractSocket::errorOccurred, &server_, refuse);
+        QObject::connect(socket, &QAbstractSocket::disconnected, &watcher_, refuse);
+        QObject::connect(socket, &QAbstractSocket::errorOccurred, &watcher_, refuse);
         // Only the address is compared: the socket is in its destructor.
-        QObject::connect(socket, &QObject::destroyed, &server_, [this](QObject* gone) {
+        QObject::connect(socket, &QObject::destroyed, &watcher_, [this](QObject* gone) {
             if (handshaking_.remove(gone)) ++refused_;
         });
     }
@@ -254,6 +252,8 @@ class TlsListener final : public net::Listener {
 
     void takeArrivals() {
         while (QSslSocket* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection())) {
+            QObject::disconnect(socket, nullptr, &watcher_, nullptr);
+            handshaking_.remove(socket);
             const QByteArray bits = socket->property(kCodeProperty).toByteArray();
             net::JoinCode code;
             if (bits.size() != static_cast<qsizetype>(code.bits.size())) {
@@ -272,6 +272,10 @@ class TlsListener final : public net::Listener {
     QSet<QObject*> handshaking_;
     std::deque<Arrival> arrivals_;
     int refused_ = 0;
+    // The receiver of the sockets' signals while they shake hands. Last, so
+    // that it goes first: the server's sockets, deleted with the server,
+    // must find nothing of this listener to call.
+    QObject watcher_;
 };
 
 }  // namespace
