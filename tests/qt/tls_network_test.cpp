@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,9 @@ TEST_F(TlsNetworkTest, TheRightCodeCarriesBytesBothWaysWholeAndInOrder) {
     EXPECT_EQ(back.size(), block.size());
     EXPECT_TRUE(back == block);
     EXPECT_TRUE(c.link->read(100).empty());
+    // A limit far beyond what waits asks for nothing more than what waits.
+    ASSERT_TRUE(c.link->write(hello));
+    EXPECT_EQ(readExactly(*c.link, hello.size(), SIZE_MAX), hello);
 }
 
 TEST_F(TlsNetworkTest, AWrongCodeIsRefusedAndTheListenerServesTheRightOneAfterwards) {

@@ -25,6 +25,12 @@ namespace velkor::qt {
 
 namespace {
 
+// A wait in whole milliseconds for a timer; nothing negative or NaN.
+int milliseconds(double seconds) {
+    const double ms = std::ceil(seconds * 1000.0);
+    return ms > 0 ? static_cast<int>(std::min(ms, static_cast<double>(INT_MAX))) : 0;
+}
+
 QByteArray sha256(const char* purpose, const net::JoinCode& code) {
     const std::string text = code.text();
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -112,9 +118,10 @@ class TlsLink final : public net::Link {
         const std::size_t fromRest = std::min(limit, rest_.size());
         out.assign(rest_.begin(), rest_.begin() + static_cast<std::ptrdiff_t>(fromRest));
         rest_.erase(rest_.begin(), rest_.begin() + static_cast<std::ptrdiff_t>(fromRest));
-        if (out.size() < limit && socket_->isReadable()) {
-            const qint64 want = static_cast<qint64>(
-                std::min<std::size_t>(limit - out.size(), static_cast<std::size_t>(INT_MAX)));
+        if (out.size() < limit && socket_->isReadable() && socket_->bytesAvailable() > 0) {
+            // No more room than there are bytes: `limit` may be any size.
+            const qint64 want = static_cast<qint64>(std::min<std::size_t>(
+                limit - out.size(), static_cast<std::size_t>(socket_->bytesAvailable())));
             const std::size_t had = out.size();
             out.resize(had + static_cast<std::size_t>(want));
             const qint64 got = socket_->read(reinterpret_cast<char*>(out.data() + had), want);
@@ -335,7 +342,7 @@ net::Connection TlsNetwork::connect(const std::string& host, int port, const net
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { finish(Error::kTimedOut); });
-    deadline.start(static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 0.0, double(INT_MAX))));
+    deadline.start(milliseconds(seconds));
 
     socket->connectToHostEncrypted(QString::fromStdString(host), static_cast<quint16>(port));
     if (!outcome) loop.exec();
@@ -349,8 +356,8 @@ net::Connection TlsNetwork::connect(const std::string& host, int port, const net
 }
 
 void TlsNetwork::waitForActivity(double seconds) {
-    const double ms = std::ceil(seconds * 1000.0);
-    if (ms <= 0) {
+    const int ms = milliseconds(seconds);
+    if (ms == 0) {
         QCoreApplication::processEvents();
         return;
     }
@@ -359,7 +366,7 @@ void TlsNetwork::waitForActivity(double seconds) {
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
-    deadline.start(static_cast<int>(std::min(ms, static_cast<double>(INT_MAX))));
+    deadline.start(ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
