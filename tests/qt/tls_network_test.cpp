@@ -310,5 +310,23 @@ TEST_F(TlsNetworkTest, APortInUseIsRefusedInPlainWords) {
     EXPECT_NE(error.find("already in use"), std::string::npos) << error;
 }
 
+TEST_F(TlsNetworkTest, LocalAddressesPutIPv4FirstAndLoopbackOnlyAlone) {
+    // Whatever this machine's interfaces are, the list keeps its order.
+    const std::vector<std::string> addresses = network.localAddresses();
+    ASSERT_FALSE(addresses.empty());
+    bool seenIPv6 = false;
+    for (const std::string& text : addresses) {
+        SCOPED_TRACE(text);
+        const QHostAddress address(QString::fromStdString(text));
+        ASSERT_FALSE(address.isNull());
+        EXPECT_EQ(address.isLoopback(),
+                  QHostAddress(QString::fromStdString(addresses[0])).isLoopback());
+        const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+        EXPECT_FALSE(seenIPv6 && !ipv6);
+        EXPECT_FALSE(ipv6 && address.isLinkLocal());
+        seenIPv6 = seenIPv6 || ipv6;
+    }
+}
+
 }  // namespace
 }  // namespace velkor
