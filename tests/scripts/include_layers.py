@@ -39,7 +39,7 @@ LAYERS = [
     ("phases", ["core/*", "rules/*", "files/*", "ui/*.cpp", "ui/*.h",
                 "opponent/advisor.*", "ui/scripted/*"]),
     # The programs around the logic.
-    ("front", ["ui/qt/*", "sim/*", "tests/*", "tests/qt/*", "benchmarks/*", "benchmarks/*/*",
+    ("front", ["ui/qt/*", "sim/*", "tests/*", "tests/qt/*", "tests/net/*", "benchmarks/*", "benchmarks/*/*",
                "fuzz/*", "tools/*"]),
 ]
 
