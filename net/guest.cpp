@@ -4,7 +4,6 @@
 
 #include "core/map_data.h"
 #include "core/session.h"
-#include "files/saved_game_file.h"
 #include "ui/wait.h"
 
 namespace velkor::net {
@@ -116,18 +115,23 @@ void NetworkGuest::windowClosed(WindowModel& w) {
 
 void NetworkGuest::pump() {
     if (!link_) return;
-    const std::vector<std::uint8_t> bytes = link_->read(kBytesPerPump);
-    stream_.feed(bytes.data(), bytes.size());
+    // Everything that waits is read: the transport wakes no wait for bytes
+    // it already holds.
     for (;;) {
-        Decoded d = stream_.next();
-        if (d.error != DecodeError::kNone) {
-            fail(Phase::kLost, std::string("The host sent a malformed message (") +
-                                   decodeErrorName(d.error) + ").");
-            return;
+        const std::vector<std::uint8_t> bytes = link_->read(kBytesPerPump);
+        if (bytes.empty()) break;
+        stream_.feed(bytes.data(), bytes.size());
+        for (;;) {
+            Decoded d = stream_.next();
+            if (d.error != DecodeError::kNone) {
+                fail(Phase::kLost, std::string("The host sent a malformed message (") +
+                                       decodeErrorName(d.error) + ").");
+                return;
+            }
+            if (!d.message) break;
+            handle(*d.message);
+            if (phase_ != Phase::kGreeting && phase_ != Phase::kPlaying) return;
         }
-        if (!d.message) break;
-        handle(*d.message);
-        if (phase_ != Phase::kGreeting && phase_ != Phase::kPlaying) return;
     }
     if (!link_->isOpen()) fail(Phase::kLost, "The connection to the host was lost.");
     if (afterPump) afterPump();
@@ -180,7 +184,9 @@ void NetworkGuest::handle(const Message& m) {
         prompt_ = *prompt;
         s_.w.spiel.prompt = static_cast<Prompt>(prompt->prompt);
         s_.waitingFor = prompt->waitKind == 0 ? std::nullopt : std::optional(promptKind());
-    } else if (const auto* board = std::get_if<BoardState>(&m)) {
+    } else if (const auto* facts = std::get_if<GameFacts>(&m)) {
+        applyFacts(*facts);
+    } else if (const auto* board = std::get_if<BoardChanged>(&m)) {
         applyBoard(*board);
     } else if (const auto* box = std::get_if<Box>(&m)) {
         const MsgResult r =
@@ -198,17 +204,26 @@ void NetworkGuest::handle(const Message& m) {
 
 void NetworkGuest::applyControls(const ControlsChanged& m) {
     WindowModel& w = windowWithId(s_.w, static_cast<WindowId>(m.window));
-    for (const auto& [index, control] : m.controls) {
+    for (const ControlPatch& patch : m.controls) {
         // The host's windows are ours too: the same controls in the same
         // order, of the same kinds. Anything else is no host of this game.
-        if (index >= w.controls.size() || w.controls[index].second->kind != control.kind ||
-            ((control.kind == ControlKind::kImage || control.kind == ControlKind::kPictureButton) &&
-             !plainFileName(control.caption))) {
+        if (patch.index >= w.controls.size()) {
             fail(Phase::kLost, "The host sent a window this machine cannot show.");
             return;
         }
-        Control& c = *w.controls[index].second;
-        c = control;
+        Control& c = *w.controls[patch.index].second;
+        Control changed = c;
+        applyPatch(changed, patch);
+        const bool picture =
+            changed.kind == ControlKind::kImage || changed.kind == ControlKind::kPictureButton;
+        const bool selectionFits = changed.selected.empty() ||
+                                   changed.selected.back() < static_cast<int>(changed.items.size());
+        if (changed.kind != c.kind || (picture && !plainFileName(changed.caption)) ||
+            !selectionFits) {
+            fail(Phase::kLost, "The host sent a window this machine cannot show.");
+            return;
+        }
+        c = std::move(changed);
         if (c.kind == ControlKind::kTextBox) {
             auto it = std::find_if(hostText_.begin(), hostText_.end(),
                                    [&](const auto& t) { return t.first == &c; });
@@ -220,16 +235,11 @@ void NetworkGuest::applyControls(const ControlsChanged& m) {
     }
 }
 
-void NetworkGuest::applyBoard(const BoardState& m) {
-    const SavedGameRead read = decodeSavedGame(m.savedGame.data(), m.savedGame.size());
-    if (!read.ok()) {
-        fail(Phase::kLost, std::string("The host sent a damaged board (") +
-                               savedGameErrorName(read.error) + ").");
-        return;
-    }
+void NetworkGuest::applyFacts(const GameFacts& f) {
     GameState& g = s_.g;
-    if (g.settings.scenario != m.scenario || !mapLoaded_) {
-        g.settings.scenario = m.scenario;
+    Settings& set = g.settings;
+    if (set.scenario != f.scenario || !mapLoaded_) {
+        set.scenario = f.scenario;
         if (!loadScenarioMap(g, s_.platform.dataFolder()).empty()) {
             fail(Phase::kLost, "The map of the host's game is missing here.");
             return;
@@ -238,14 +248,36 @@ void NetworkGuest::applyBoard(const BoardState& m) {
         loadContinentNames(g);
         mapLoaded_ = true;
     }
-    applySavedGame(read.game, g);
-    g.settings.airborne = m.airborne;
-    g.settings.level = m.level;
-    g.settings.blitzkrieg = m.blitzkrieg;
-    g.currentPlayer = m.currentPlayer;
-    g.currentKind = m.currentPlayer ? g.settings.kind[m.currentPlayer] : 0;
-    g.attackFrom = m.attackFrom;
-    g.numberLimit = m.numberLimit;
+    set.powersMinusOne = f.powers - 1;
+    set.airborne = f.airborne;
+    set.level = f.level;
+    set.blitzkrieg = f.blitzkrieg;
+    for (int p = 1; p <= 4; ++p) {
+        set.kind[p] = f.kind[p];
+        set.flag[p] = f.flag[p];
+        set.name[p] = f.name[p];
+        g.rankName[p] = f.rankName[p];
+        g.airborneLeft[p] = f.airborneLeft[p];
+        g.turnOrder[p] = f.turnOrder[p];
+        for (int k = 1; k <= 4; ++k) g.cardsHeld[p][k] = f.cardsHeld[p][k];
+        g.casualties[p] = f.casualties[p];
+    }
+    g.eliminatedCount = f.eliminated;
+    g.exchangeCount = f.exchangeCount;
+    g.exchangeArmies = f.exchangeArmies;
+    g.currentPlayer = f.currentPlayer;
+    g.currentKind = f.currentPlayer ? set.kind[f.currentPlayer] : 0;
+    g.attackFrom = f.attackFrom;
+    g.numberLimit = f.numberLimit;
+}
+
+void NetworkGuest::applyBoard(const BoardChanged& m) {
+    GameState& g = s_.g;
+    for (const CountryState& c : m.countries) {
+        g.countryOwner[c.country] = c.owner;
+        g.armyTable[1][c.country] = c.country;
+        for (int p = 1; p <= 4; ++p) g.armyTable[p + 1][c.country] = c.armies[p - 1];
+    }
 }
 
 bool NetworkGuest::letThrough(Session& s, const WindowEvent& e) {

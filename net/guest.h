@@ -69,7 +69,8 @@ class NetworkGuest : public NetworkRole, public InputGate {
     void fail(Phase phase, const std::string& why);
     bool mirrored(const WindowModel* w) const;
     void applyControls(const ControlsChanged& m);
-    void applyBoard(const BoardState& m);
+    void applyFacts(const GameFacts& m);
+    void applyBoard(const BoardChanged& m);
     void keepMenusOwn();
 
     Session& s_;

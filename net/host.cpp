@@ -117,7 +117,12 @@ void NetworkHost::finish() {
         readSeat(seat);
         sendUpdates(seat);
         if (seat.link && seat.greeted) send(seat, GameOver{});
-        if (seat.link) seat.link->close();
+        if (seat.link) {
+            // The program may end next: what the machine has yet to see goes
+            // out first.
+            seat.link->flush(2.0);
+            seat.link->close();
+        }
         seat.link.reset();
     }
 }
@@ -176,7 +181,7 @@ void NetworkHost::drop(Seat& seat, const std::string& notice) {
     seat.stream = MessageStream(false);
     seat.greeted = false;
     seat.shown.clear();
-    seat.board.clear();
+    seat.informed = false;
     seat.boxAnswer.reset();
     if (seat.state == SeatState::kConnected) seat.state = SeatState::kLost;
     note(notice);
@@ -222,26 +227,33 @@ void NetworkHost::takeArrivals() {
 }
 
 void NetworkHost::readSeat(Seat& seat) {
-    if (!seat.link) return;
-    const std::vector<std::uint8_t> bytes = seat.link->read(kBytesPerPump);
-    seat.stream.feed(bytes.data(), bytes.size());
-    for (int n = 0;; ++n) {
-        if (n == kMessagesPerPump) {
-            drop(seat, seat.name +
-                           "'s machine sent too many messages at once; its connection was closed.");
-            return;
+    // Everything that waits is read: the transport wakes no wait for bytes it
+    // already holds. A person sends a handful of messages between two looks;
+    // a machine that sends a hundred is flooding.
+    int messages = 0;
+    while (seat.link) {
+        const std::vector<std::uint8_t> bytes = seat.link->read(kBytesPerPump);
+        if (bytes.empty()) break;
+        seat.stream.feed(bytes.data(), bytes.size());
+        for (;;) {
+            Decoded d = seat.stream.next();
+            if (d.error != DecodeError::kNone) {
+                drop(seat, seat.name + "'s machine sent a malformed message (" +
+                               decodeErrorName(d.error) + "); its connection was closed.");
+                return;
+            }
+            if (!d.message) break;
+            if (++messages > kMessagesPerPump) {
+                drop(seat, seat.name +
+                               "'s machine sent too many messages at once; its connection was "
+                               "closed.");
+                return;
+            }
+            handle(seat, *d.message);
+            if (!seat.link) return;
         }
-        Decoded d = seat.stream.next();
-        if (d.error != DecodeError::kNone) {
-            drop(seat, seat.name + "'s machine sent a malformed message (" +
-                           decodeErrorName(d.error) + "); its connection was closed.");
-            return;
-        }
-        if (!d.message) break;
-        handle(seat, *d.message);
-        if (!seat.link) return;
     }
-    if (!seat.link->isOpen()) drop(seat, seat.name + "'s connection was lost.");
+    if (seat.link && !seat.link->isOpen()) drop(seat, seat.name + "'s connection was lost.");
 }
 
 void NetworkHost::handle(Seat& seat, const Message& m) {
@@ -343,28 +355,41 @@ void NetworkHost::applyInput(Seat& seat, const GuestInput& in) {
     inputTaken_ = true;
 }
 
-std::vector<std::uint8_t> NetworkHost::boardBytes() const {
+GameFacts NetworkHost::factsNow() const {
     const GameState& g = s_.g;
-    SavedGame game = savedGameOf(g);
-    // The board as it stands, also while a move is under way.
-    game.countryOwner = g.countryOwner;
-    game.armyTable = g.armyTable;
-    game.cardsHeld = g.cardsHeld;
-    game.casualties = g.casualties;
-    game.eliminatedCount = g.eliminatedCount;
-    game.rankName = g.rankName;
-    // The order of the deck is the host's secret.
-    std::sort(game.cardDeck.begin() + 1, game.cardDeck.end());
-    BoardState b;
-    b.savedGame = encodeSavedGame(game);
-    b.scenario = static_cast<std::uint8_t>(g.settings.scenario);
-    b.airborne = static_cast<std::uint8_t>(g.settings.airborne != 0);
-    b.level = static_cast<std::uint8_t>(std::clamp(g.settings.level, 1, 3));
-    b.blitzkrieg = static_cast<std::uint8_t>(g.settings.blitzkrieg != 0);
-    b.currentPlayer = static_cast<std::uint8_t>(std::clamp(g.currentPlayer, 0, 4));
-    b.attackFrom = static_cast<std::uint8_t>(std::clamp(g.attackFrom, 0, 42));
-    b.numberLimit = std::max(g.numberLimit, 0);
-    return encodeMessage(b);
+    const Settings& set = g.settings;
+    GameFacts f;
+    f.powers = static_cast<std::uint8_t>(std::clamp(set.powers(), 2, 4));
+    f.scenario = static_cast<std::uint8_t>(set.scenario == kEurope ? kEurope : kWorld);
+    f.airborne = static_cast<std::uint8_t>(set.airborne != 0);
+    f.level = static_cast<std::uint8_t>(std::clamp(set.level, 1, 3));
+    f.blitzkrieg = static_cast<std::uint8_t>(set.blitzkrieg != 0);
+    f.currentPlayer = static_cast<std::uint8_t>(std::clamp(g.currentPlayer, 0, 4));
+    f.attackFrom = static_cast<std::uint8_t>(std::clamp(g.attackFrom, 0, 42));
+    f.numberLimit = std::max(g.numberLimit, 0);
+    for (int p = 1; p <= 4; ++p) {
+        f.kind[p] = static_cast<std::uint8_t>(std::clamp(set.kind[p], 0, 3));
+        f.flag[p] = static_cast<std::uint8_t>(std::clamp(set.flag[p], 0, 4));
+        f.airborneLeft[p] = g.airborneLeft[p];
+        f.turnOrder[p] = static_cast<std::uint8_t>(std::clamp<int>(g.turnOrder[p], 0, 4));
+        f.name[p] = set.name[p].substr(0, kNameLimit);
+        f.rankName[p] = g.rankName[p].substr(0, kNameLimit);
+        for (int k = 1; k <= 4; ++k) f.cardsHeld[p][k] = std::max(g.cardsHeld[p][k], 0);
+        f.casualties[p] = std::max<std::int64_t>(g.casualties[p], 0);
+    }
+    f.eliminated = static_cast<std::uint8_t>(std::clamp(g.eliminatedCount, 0, 4));
+    f.exchangeCount = std::max<std::int32_t>(g.exchangeCount, 0);
+    f.exchangeArmies = std::max(g.exchangeArmies, 0);
+    return f;
+}
+
+CountryState NetworkHost::countryNow(int country) const {
+    const GameState& g = s_.g;
+    CountryState c;
+    c.country = static_cast<std::uint8_t>(country);
+    c.owner = static_cast<std::uint8_t>(std::clamp<int>(g.countryOwner[country], 0, 4));
+    for (int p = 1; p <= 4; ++p) c.armies[p - 1] = std::max(g.armyTable[p + 1][country], 0);
+    return c;
 }
 
 bool NetworkHost::mirrored(const WindowModel* w) const {
@@ -396,7 +421,11 @@ void NetworkHost::sendWindows(Seat& seat) {
         std::size_t size = 0;
         for (std::size_t k = 0; k < w->controls.size(); ++k) {
             const Control& now = *w->controls[k].second;
-            if (!fresh && shown.controls[k] == now) continue;
+            // A window new to the machine comes whole; then only the fields
+            // that changed.
+            const std::uint64_t fields = fresh ? (std::uint64_t{1} << kControlFields) - 1
+                                               : changedFields(shown.controls[k], now);
+            if (fields == 0) continue;
             shown.controls[k] = now;
             const std::size_t n = roughSize(now);
             if (n > kControlsPerMessage) continue;
@@ -405,7 +434,7 @@ void NetworkHost::sendWindows(Seat& seat) {
                 batch.controls.clear();
                 size = 0;
             }
-            batch.controls.emplace_back(static_cast<std::uint16_t>(k), now);
+            batch.controls.push_back({static_cast<std::uint16_t>(k), fields, now});
             size += n;
         }
         if (!batch.controls.empty()) send(seat, batch);
@@ -431,13 +460,22 @@ void NetworkHost::sendPrompt(Seat& seat) {
 
 void NetworkHost::sendUpdates(Seat& seat) {
     if (!seat.link || !seat.greeted) return;
-    sendWindows(seat);
-    std::vector<std::uint8_t> board = boardBytes();
-    if (board != seat.board) {
-        bytesSent += board.size();
-        seat.link->write(board);
-        seat.board = std::move(board);
+    // The facts first: a new scenario's board makes sense only with them.
+    GameFacts facts = factsNow();
+    if (!seat.informed || !(facts == seat.facts)) {
+        send(seat, facts);
+        seat.facts = std::move(facts);
     }
+    BoardChanged board;
+    for (int c = 1; c <= kCountries; ++c) {
+        const CountryState now = countryNow(c);
+        if (seat.informed && now == seat.board[c]) continue;
+        board.countries.push_back(now);
+        seat.board[c] = now;
+    }
+    if (!board.countries.empty()) send(seat, board);
+    seat.informed = true;
+    sendWindows(seat);
 }
 
 void NetworkHost::pump() {

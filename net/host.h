@@ -5,6 +5,7 @@
 // general, through the same handlers a click here goes through.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,7 +44,10 @@ struct Seat {
         std::vector<Control> controls;
     };
     std::vector<Shown> shown;
-    std::vector<std::uint8_t> board;
+    // The board and the facts as sent; nothing sent yet when not `informed`.
+    bool informed = false;
+    std::array<CountryState, 43> board{};
+    GameFacts facts;
     std::uint32_t promptSent = 0;
     std::optional<std::uint8_t> boxAnswer;
 };
@@ -114,7 +118,8 @@ class NetworkHost : public NetworkRole, public InputGate {
     void sendUpdates(Seat& seat);
     void sendWindows(Seat& seat);
     void sendPrompt(Seat& seat);
-    std::vector<std::uint8_t> boardBytes() const;
+    GameFacts factsNow() const;
+    CountryState countryNow(int country) const;
     bool mirrored(const WindowModel* w) const;
     void note(const std::string& text);
     void showWaitingFor(int general);

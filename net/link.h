@@ -28,6 +28,10 @@ class Link {
     virtual bool isOpen() const = 0;
     // Closes the connection after sending what was queued.
     virtual void close() = 0;
+    // Waits until what was queued is on its way, at most `seconds`: before
+    // a program ends, which would take the queue with it. False when time
+    // ran out or the link broke.
+    virtual bool flush(double seconds) = 0;
 };
 
 // The host's side: connections from machines that know one of the codes.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 namespace velkor::net {
@@ -172,45 +173,100 @@ class Reader {
 constexpr std::uint8_t kControlKinds = static_cast<std::uint8_t>(ControlKind::kVectorPicture) + 1;
 constexpr std::uint8_t kAligns = static_cast<std::uint8_t>(Align::kCenter) + 1;
 constexpr std::int32_t kCoordinateLimit = 1 << 24;
+constexpr std::size_t kCaptionLimit = 4 * kTextLimit;
 
-void writeControl(Writer& w, const Control& c) {
-    w.u8(static_cast<std::uint8_t>(c.kind));
-    w.text(c.caption);
-    w.flag(c.visible);
-    w.flag(c.enabled);
-    w.i32(c.left);
-    w.i32(c.top);
-    w.i32(c.width);
-    w.i32(c.height);
-    w.flag(c.autoSize);
-    w.u8(static_cast<std::uint8_t>(c.align));
-    w.colour(c.foreColor);
-    w.flag(c.hasBackColor);
-    w.colour(c.backColor);
-    w.flag(c.hasGroundColor);
-    w.colour(c.groundColor);
-    w.flag(c.border);
-    w.text(c.font.family);
-    w.i32(static_cast<std::int32_t>(std::lround(c.font.points * 100)));
-    w.flag(c.font.bold);
-    w.i32(c.maxLength);
-    w.flag(c.clickable);
-    w.flag(c.stretch);
-    w.i32(c.value);
-    w.text(c.group);
-    w.flag(c.selectAllOnClick);
-    w.flag(c.multiLine);
-    w.flag(c.readOnly);
-    w.flag(c.verticalScrollBar);
-    w.flag(c.rounded);
-    w.u32(static_cast<std::uint32_t>(c.items.size()));
-    for (const std::string& item : c.items) w.text(item);
-    w.u32(static_cast<std::uint32_t>(c.selected.size()));
-    for (const int i : c.selected) w.u32(static_cast<std::uint32_t>(i));
-    w.flag(c.multiSelect);
-    w.text(c.accessibleName);
-    w.flag(c.hiddenFromScreenReaders);
-    w.text(c.accessibleDescription);
+// The fields of a control in the order of their bits.
+constexpr auto kFields = std::make_tuple(
+    &Control::kind, &Control::caption, &Control::visible, &Control::enabled, &Control::left,
+    &Control::top, &Control::width, &Control::height, &Control::autoSize, &Control::align,
+    &Control::foreColor, &Control::hasBackColor, &Control::backColor, &Control::hasGroundColor,
+    &Control::groundColor, &Control::border, &Control::font, &Control::maxLength,
+    &Control::clickable, &Control::stretch, &Control::value, &Control::group,
+    &Control::selectAllOnClick, &Control::multiLine, &Control::readOnly,
+    &Control::verticalScrollBar, &Control::rounded, &Control::items, &Control::selected,
+    &Control::multiSelect, &Control::accessibleName, &Control::hiddenFromScreenReaders,
+    &Control::accessibleDescription);
+static_assert(std::tuple_size_v<decltype(kFields)> == kControlFields);
+
+// Calls f(bit, member pointer) for every field.
+template <class F>
+void eachField(F&& f) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (f(I, std::get<I>(kFields)), ...);
+    }
+    (std::make_index_sequence<kControlFields>{});
+}
+
+void put(Writer& w, ControlKind v) {
+    w.u8(static_cast<std::uint8_t>(v));
+}
+void put(Writer& w, Align v) {
+    w.u8(static_cast<std::uint8_t>(v));
+}
+void put(Writer& w, bool v) {
+    w.flag(v);
+}
+void put(Writer& w, int v) {
+    w.i32(v);
+}
+void put(Writer& w, const std::string& v) {
+    w.text(v);
+}
+void put(Writer& w, const Rgb& v) {
+    w.colour(v);
+}
+void put(Writer& w, const Font& v) {
+    w.text(v.family);
+    w.i32(static_cast<std::int32_t>(std::lround(v.points * 100)));
+    w.flag(v.bold);
+}
+void put(Writer& w, const std::vector<std::string>& v) {
+    w.u32(static_cast<std::uint32_t>(v.size()));
+    for (const std::string& item : v) w.text(item);
+}
+void put(Writer& w, const std::vector<int>& v) {
+    w.u32(static_cast<std::uint32_t>(v.size()));
+    for (const int i : v) w.i32(i);
+}
+
+void take(Reader& r, ControlKind& v) {
+    v = static_cast<ControlKind>(r.below(kControlKinds));
+}
+void take(Reader& r, Align& v) {
+    v = static_cast<Align>(r.below(kAligns));
+}
+void take(Reader& r, bool& v) {
+    v = r.flag();
+}
+void take(Reader& r, int& v) {
+    v = r.i32();
+}
+void take(Reader& r, std::string& v) {
+    v = r.text(kCaptionLimit, true);
+}
+void take(Reader& r, Rgb& v) {
+    v = r.colour();
+}
+void take(Reader& r, Font& v) {
+    v.family = r.text(kNameLimit, false);
+    const std::int32_t points = r.i32();
+    if (points < 0 || points > 100 * 100) r.fail(DecodeError::kBadValue);
+    v.points = points / 100.0;
+    v.bold = r.flag();
+}
+void take(Reader& r, std::vector<std::string>& v) {
+    const std::size_t n = r.count(kItemLimit, 4);
+    for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k)
+        v.push_back(r.text(kShortTextLimit, false));
+}
+void take(Reader& r, std::vector<int>& v) {
+    const std::size_t n = r.count(kItemLimit, 4);
+    for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
+        const std::int32_t i = r.i32();
+        // Ascending, as the game keeps them.
+        if (i < 0 || (!v.empty() && i <= v.back())) r.fail(DecodeError::kBadValue);
+        v.push_back(i);
+    }
 }
 
 std::int32_t coordinate(Reader& r) {
@@ -219,59 +275,30 @@ std::int32_t coordinate(Reader& r) {
     return v;
 }
 
-Control readControl(Reader& r) {
-    Control c;
-    c.kind = static_cast<ControlKind>(r.below(kControlKinds));
-    c.caption = r.text(kTextLimit * 4, true);
-    c.visible = r.flag();
-    c.enabled = r.flag();
-    c.left = coordinate(r);
-    c.top = coordinate(r);
-    c.width = coordinate(r);
-    c.height = coordinate(r);
-    c.autoSize = r.flag();
-    c.align = static_cast<Align>(r.below(kAligns));
-    c.foreColor = r.colour();
-    c.hasBackColor = r.flag();
-    c.backColor = r.colour();
-    c.hasGroundColor = r.flag();
-    c.groundColor = r.colour();
-    c.border = r.flag();
-    c.font.family = r.text(kNameLimit, false);
-    const std::int32_t points = r.i32();
-    if (points < 0 || points > 100 * 100) r.fail(DecodeError::kBadValue);
-    c.font.points = points / 100.0;
-    c.font.bold = r.flag();
-    c.maxLength = r.i32();
-    if (c.maxLength < 0 || c.maxLength > static_cast<std::int32_t>(kTextLimit))
+void writePatch(Writer& w, const ControlPatch& p) {
+    w.u16(p.index);
+    w.u32(static_cast<std::uint32_t>(p.fields));
+    w.u32(static_cast<std::uint32_t>(p.fields >> 32));
+    eachField([&](std::size_t bit, auto member) {
+        if (p.fields >> bit & 1) put(w, p.value.*member);
+    });
+}
+
+ControlPatch readPatch(Reader& r) {
+    ControlPatch p;
+    p.index = r.u16();
+    p.fields = r.u32();
+    p.fields |= static_cast<std::uint64_t>(r.u32()) << 32;
+    if (p.fields >> kControlFields != 0) r.fail(DecodeError::kBadValue);
+    eachField([&](std::size_t bit, auto member) {
+        if (p.fields >> bit & 1) take(r, p.value.*member);
+    });
+    const Control& c = p.value;
+    for (const int v : {c.left, c.top, c.width, c.height})
+        if (v < -kCoordinateLimit || v > kCoordinateLimit) r.fail(DecodeError::kBadValue);
+    if (c.maxLength < 0 || c.maxLength > static_cast<int>(kTextLimit) || c.value < 0 || c.value > 1)
         r.fail(DecodeError::kBadValue);
-    c.clickable = r.flag();
-    c.stretch = r.flag();
-    c.value = r.i32();
-    if (c.value < 0 || c.value > 1) r.fail(DecodeError::kBadValue);
-    c.group = r.text(kNameLimit, false);
-    c.selectAllOnClick = r.flag();
-    c.multiLine = r.flag();
-    c.readOnly = r.flag();
-    c.verticalScrollBar = r.flag();
-    c.rounded = r.flag();
-    const std::size_t items = r.count(kItemLimit, 4);
-    for (std::size_t k = 0; k < items && r.error == DecodeError::kNone; ++k)
-        c.items.push_back(r.text(kShortTextLimit, false));
-    const std::size_t selected = r.count(kItemLimit, 4);
-    for (std::size_t k = 0; k < selected && r.error == DecodeError::kNone; ++k) {
-        const std::uint32_t i = r.u32();
-        // In ascending order and naming items the list has.
-        if (i >= c.items.size() ||
-            (!c.selected.empty() && static_cast<int>(i) <= c.selected.back()))
-            r.fail(DecodeError::kBadValue);
-        c.selected.push_back(static_cast<int>(i));
-    }
-    c.multiSelect = r.flag();
-    c.accessibleName = r.text(kShortTextLimit, false);
-    c.hiddenFromScreenReaders = r.flag();
-    c.accessibleDescription = r.text(kTextLimit, true);
-    return c;
+    return p;
 }
 
 struct Encode {
@@ -306,10 +333,7 @@ struct Encode {
     void operator()(const ControlsChanged& m) {
         w.u8(m.window);
         w.u32(static_cast<std::uint32_t>(m.controls.size()));
-        for (const auto& [index, control] : m.controls) {
-            w.u16(index);
-            writeControl(w, control);
-        }
+        for (const ControlPatch& p : m.controls) writePatch(w, p);
     }
     void operator()(const PromptOpen& m) {
         w.u8(m.prompt);
@@ -317,13 +341,33 @@ struct Encode {
         w.u8(m.general);
         w.u32(m.serial);
     }
-    void operator()(const BoardState& m) {
-        w.u32(static_cast<std::uint32_t>(m.savedGame.size()));
-        w.out.insert(w.out.end(), m.savedGame.begin(), m.savedGame.end());
-        for (const std::uint8_t v :
-             {m.scenario, m.airborne, m.level, m.blitzkrieg, m.currentPlayer, m.attackFrom})
+    void operator()(const BoardChanged& m) {
+        w.u32(static_cast<std::uint32_t>(m.countries.size()));
+        for (const CountryState& c : m.countries) {
+            w.u8(c.country);
+            w.u8(c.owner);
+            for (const std::int32_t a : c.armies) w.i32(a);
+        }
+    }
+    void operator()(const GameFacts& m) {
+        for (const std::uint8_t v : {m.powers, m.scenario, m.airborne, m.level, m.blitzkrieg,
+                                     m.currentPlayer, m.attackFrom})
             w.u8(v);
         w.i32(m.numberLimit);
+        for (int p = 1; p <= 4; ++p) {
+            w.u8(m.kind[p]);
+            w.u8(m.flag[p]);
+            w.u8(m.airborneLeft[p]);
+            w.u8(m.turnOrder[p]);
+            w.text(m.name[p]);
+            w.text(m.rankName[p]);
+            for (int k = 1; k <= 4; ++k) w.i32(m.cardsHeld[p][k]);
+            w.u32(static_cast<std::uint32_t>(m.casualties[p]));
+            w.u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(m.casualties[p]) >> 32));
+        }
+        w.u8(m.eliminated);
+        w.i32(m.exchangeCount);
+        w.i32(m.exchangeArmies);
     }
     void operator()(const Box& m) {
         w.text(m.text);
@@ -342,7 +386,6 @@ constexpr std::uint8_t kPrompts = 17;     // Prompt
 constexpr std::uint8_t kWaitKinds = 6;    // WaitKind
 constexpr std::uint8_t kIcons = 5;        // MsgIcon
 constexpr std::uint8_t kButtonKinds = 2;  // MsgButtons
-constexpr std::size_t kSavedGameLimit = 4096;
 
 std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
     switch (type) {
@@ -400,12 +443,10 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
         case typeOf<ControlsChanged>(): {
             ControlsChanged m;
             m.window = r.below(kWindows);
-            // A control takes at least its fixed fields.
-            const std::size_t n = r.count(kItemLimit, 80);
-            for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
-                const std::uint16_t index = r.u16();
-                m.controls.emplace_back(index, readControl(r));
-            }
+            // A patch takes at least its place and its bits.
+            const std::size_t n = r.count(kItemLimit, 10);
+            for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k)
+                m.controls.push_back(readPatch(r));
             return m;
         }
         case typeOf<PromptOpen>(): {
@@ -416,10 +457,26 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
             m.serial = r.u32();
             return m;
         }
-        case typeOf<BoardState>(): {
-            BoardState m;
-            const std::size_t n = r.count(kSavedGameLimit, 1);
-            for (std::size_t k = 0; k < n; ++k) m.savedGame.push_back(r.u8());
+        case typeOf<BoardChanged>(): {
+            BoardChanged m;
+            const std::size_t n = r.count(42, 18);
+            for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
+                CountryState c;
+                c.country = r.u8();
+                if (c.country < 1 || c.country > 42) r.fail(DecodeError::kBadValue);
+                c.owner = r.below(5);
+                for (std::int32_t& a : c.armies) {
+                    a = r.i32();
+                    if (a < 0) r.fail(DecodeError::kBadValue);
+                }
+                m.countries.push_back(c);
+            }
+            return m;
+        }
+        case typeOf<GameFacts>(): {
+            GameFacts m;
+            m.powers = r.u8();
+            if (m.powers < 2 || m.powers > 4) r.fail(DecodeError::kBadValue);
             m.scenario = r.u8();
             if (m.scenario < 1 || m.scenario > 2) r.fail(DecodeError::kBadValue);
             m.airborne = r.below(2);
@@ -430,6 +487,26 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
             m.attackFrom = r.below(43);
             m.numberLimit = r.i32();
             if (m.numberLimit < 0) r.fail(DecodeError::kBadValue);
+            for (int p = 1; p <= 4; ++p) {
+                m.kind[p] = r.below(4);
+                m.flag[p] = r.below(5);
+                m.airborneLeft[p] = r.u8();
+                m.turnOrder[p] = r.below(5);
+                m.name[p] = r.text(kNameLimit, false);
+                m.rankName[p] = r.text(kNameLimit, false);
+                for (int k = 1; k <= 4; ++k) {
+                    m.cardsHeld[p][k] = r.i32();
+                    if (m.cardsHeld[p][k] < 0) r.fail(DecodeError::kBadValue);
+                }
+                const std::uint64_t low = r.u32();
+                m.casualties[p] =
+                    static_cast<std::int64_t>(low | static_cast<std::uint64_t>(r.u32()) << 32);
+                if (m.casualties[p] < 0) r.fail(DecodeError::kBadValue);
+            }
+            m.eliminated = r.below(5);
+            m.exchangeCount = r.i32();
+            m.exchangeArmies = r.i32();
+            if (m.exchangeCount < 0 || m.exchangeArmies < 0) r.fail(DecodeError::kBadValue);
             return m;
         }
         case typeOf<Box>(): {
@@ -459,6 +536,20 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
 }
 
 }  // namespace
+
+std::uint64_t changedFields(const Control& before, const Control& after) {
+    std::uint64_t fields = 0;
+    eachField([&](std::size_t bit, auto member) {
+        if (!(before.*member == after.*member)) fields |= std::uint64_t{1} << bit;
+    });
+    return fields;
+}
+
+void applyPatch(Control& c, const ControlPatch& patch) {
+    eachField([&](std::size_t bit, auto member) {
+        if (patch.fields >> bit & 1) c.*member = patch.value.*member;
+    });
+}
 
 const char* decodeErrorName(DecodeError e) {
     switch (e) {

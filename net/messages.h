@@ -10,6 +10,7 @@
 // controls, the board) may be longer, up to kHostMessageLimit.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -89,10 +90,24 @@ struct WindowClosed {
     bool operator==(const WindowClosed&) const = default;
 };
 
-// Controls of a shown window that changed: their place and their new state.
+// The fields of a control that changed: a bit for each (kControlFields)
+// and the control that holds their new values.
+struct ControlPatch {
+    std::uint16_t index = 0;  // the control's place in its window
+    std::uint64_t fields = 0;
+    Control value;
+    bool operator==(const ControlPatch&) const = default;
+};
+inline constexpr int kControlFields = 33;
+// The fields in which `after` differs from `before`.
+std::uint64_t changedFields(const Control& before, const Control& after);
+// Copies the patch's fields into the control.
+void applyPatch(Control& c, const ControlPatch& patch);
+
+// Controls of a shown window that changed.
 struct ControlsChanged {
     std::uint8_t window = 0;
-    std::vector<std::pair<std::uint16_t, Control>> controls;
+    std::vector<ControlPatch> controls;
     bool operator==(const ControlsChanged&) const = default;
 };
 
@@ -107,10 +122,24 @@ struct PromptOpen {
     bool operator==(const PromptOpen&) const = default;
 };
 
-// The board and the players as a person sees them, for the windows the guest
-// opens itself (the situation, the cards) and for its own players.
-struct BoardState {
-    std::vector<std::uint8_t> savedGame;  // in the saved-game format
+// Countries whose owner or armies changed: armies[p - 1] are the armies
+// of power p on it, as the game holds them.
+struct CountryState {
+    std::uint8_t country = 1;  // 1..42
+    std::uint8_t owner = 0;    // 0..4
+    std::array<std::int32_t, 4> armies{};
+    bool operator==(const CountryState&) const = default;
+};
+struct BoardChanged {
+    std::vector<CountryState> countries;
+    bool operator==(const BoardChanged&) const = default;
+};
+
+// The players and the turn as a person sees them, for the windows the guest
+// opens itself (the situation, the cards) and for its own players. Sent
+// whole whenever any of it changed: it is short.
+struct GameFacts {
+    std::uint8_t powers = 2;  // 2..4
     std::uint8_t scenario = 1;
     std::uint8_t airborne = 0;
     std::uint8_t level = 1;
@@ -118,7 +147,15 @@ struct BoardState {
     std::uint8_t currentPlayer = 0;
     std::uint8_t attackFrom = 0;
     std::int32_t numberLimit = 0;
-    bool operator==(const BoardState&) const = default;
+    // [power 1..4]; [0] unused
+    std::array<std::uint8_t, 5> kind{}, flag{}, airborneLeft{}, turnOrder{};
+    std::array<std::string, 5> name, rankName;
+    std::array<std::array<std::int32_t, 5>, 5> cardsHeld{};  // [power][kind 1..4]
+    std::array<std::int64_t, 5> casualties{};
+    std::uint8_t eliminated = 0;
+    std::int32_t exchangeCount = 0;
+    std::int32_t exchangeArmies = 0;
+    bool operator==(const GameFacts&) const = default;
 };
 
 // A message box the host shows; `answer` when the guest's person answers it.
@@ -143,7 +180,7 @@ struct GameOver {
 
 using Message =
     std::variant<Hello, GuestInput, BoxAnswer, Welcome, Refusal, WindowShown, WindowClosed,
-                 ControlsChanged, PromptOpen, BoardState, Box, Sound, GameOver>;
+                 ControlsChanged, PromptOpen, BoardChanged, GameFacts, Box, Sound, GameOver>;
 
 enum class DecodeError {
     kNone,

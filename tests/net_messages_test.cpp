@@ -44,13 +44,21 @@ TEST(NetMessages, EveryMessageReadsBackAsWritten) {
     selection.kind = GuestInput::Kind::kSelection;
     selection.window = static_cast<std::uint8_t>(WindowId::kHighscor);
     selection.selection = {1, 3};
-    ControlsChanged controls{0, {{7, sampleControl()}, {300, makeImage(0, 0, 10, 10, "ME01.GIF")}}};
-    BoardState board;
-    board.savedGame = {1, 2, 3};
-    board.scenario = 2;
-    board.currentPlayer = 3;
-    board.attackFrom = 42;
-    board.numberLimit = 120;
+    const std::uint64_t all = (std::uint64_t{1} << kControlFields) - 1;
+    ControlsChanged controls{0,
+                             {{7, all, sampleControl()},
+                              {300, all, makeImage(0, 0, 10, 10, "ME01.GIF")},
+                              {8, 0, Control{}}}};
+    BoardChanged board{{{1, 2, {0, 7, 0, 0}}, {42, 4, {0, 0, 0, 100000}}}};
+    GameFacts facts;
+    facts.powers = 4;
+    facts.scenario = 2;
+    facts.currentPlayer = 3;
+    facts.attackFrom = 42;
+    facts.numberLimit = 120;
+    facts.name = {"", "Corvin Malde", "Lord Hestwick", "Ivo Drabenko", "H.T. Ambrose"};
+    facts.cardsHeld[3][4] = 300;
+    facts.casualties[2] = std::int64_t{1} << 40;
     const std::vector<std::pair<Message, bool>> table = {
         {Hello{kProtocolVersion, "1.0.0"}, false},
         {text, false},
@@ -65,6 +73,7 @@ TEST(NetMessages, EveryMessageReadsBackAsWritten) {
         {controls, true},
         {PromptOpen{8, 4, 2, 99}, true},
         {board, true},
+        {facts, true},
         {Box{"Peru is no part of your empire !", "Error", 1, 0, true}, true},
         {Sound{"KANONE.WAV"}, true},
         {GameOver{}, true},
@@ -129,7 +138,7 @@ TEST(NetMessages, DamagedMessagesAreRefusedByName) {
 TEST(NetMessages, AStreamCutsMessagesWhereverTheBytesBreak) {
     std::vector<std::uint8_t> bytes;
     for (const Message& m : {Message(Welcome{2, "Ivo Drabenko"}), Message(PromptOpen{3, 2, 2, 5}),
-                             Message(ControlsChanged{0, {{1, sampleControl()}}})}) {
+                             Message(ControlsChanged{0, {{1, 3, sampleControl()}}})}) {
         const auto b = encodeMessage(m);
         bytes.insert(bytes.end(), b.begin(), b.end());
     }

@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 
+#include "core/program.h"
 #include "core/session.h"
 #include "core/turn_cycle.h"
 #include "files/replace_file.h"
@@ -139,9 +140,19 @@ int hostGame(std::map<std::string, std::string>& o) {
         session.fixedSeed = seed;
     }
     int refused = 0;
-    games.onFinished = [&](const net::NetworkHost& host) { refused = host.refusedInputs; };
+    std::string notices;
+    games.onFinished = [&](const net::NetworkHost& host) {
+        refused = host.refusedInputs;
+        for (const std::string& n : host.notices) notices += "notice " + n + "\n";
+    };
     const int status = runProgram(session);
     writeText(o["out"], picture(session) + "refused inputs " + std::to_string(refused) + "\n");
+    if (o.count("log")) {
+        std::string log;
+        for (const std::string& line : platform.log) log += line + "\n";
+        log += notices;
+        writeText(o["log"], log);
+    }
     return status;
 }
 
@@ -197,7 +208,7 @@ int joinGame(std::map<std::string, std::string>& o) {
         throw GameEnded{true, why.empty() ? 0 : 3};
     };
     status = runProgram(session);
-    std::printf("ended: %s\n", why.c_str());
+    std::printf("ended: %s\nactions %d\n", why.c_str(), bot.actions);
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkInterface>
 #include <QPointer>
@@ -133,6 +134,19 @@ class TlsLink final : public net::Link {
     bool isOpen() const override {
         return !broken_ && !closing_ && socket_->state() == QAbstractSocket::ConnectedState &&
                socket_->isEncrypted();
+    }
+
+    bool flush(double seconds) override {
+        QElapsedTimer clock;
+        clock.start();
+        const auto limit = static_cast<qint64>(seconds * 1000);
+        while (socket_->state() == QAbstractSocket::ConnectedState &&
+               (socket_->bytesToWrite() > 0 || socket_->encryptedBytesToWrite() > 0)) {
+            const qint64 left = limit - clock.elapsed();
+            if (left <= 0) return false;
+            socket_->waitForBytesWritten(static_cast<int>(left));
+        }
+        return socket_->state() == QAbstractSocket::ConnectedState;
     }
 
     void close() override {
