@@ -85,8 +85,8 @@ std::string picture(Session& s) {
     return out;
 }
 
-// Kills the host as the given round begins, after the unfinished game of
-// that round was written.
+// Counts the rounds, and kills the host as the given round begins, after
+// the unfinished game of that round was written.
 struct HostKiller : GameObserver {
     int round = 0;
     int rounds = 0;
@@ -117,10 +117,8 @@ int hostGame(std::map<std::string, std::string>& o) {
         return yes ? MsgResult::kYes : MsgResult::kNo;
     };
     HostKiller killer;
-    if (o.count("die-in-round")) {
-        killer.round = std::stoi(o["die-in-round"]);
-        session.observer = &killer;
-    }
+    if (o.count("die-in-round")) killer.round = std::stoi(o["die-in-round"]);
+    session.observer = &killer;
     const std::string codes = o["codes"];
     games.onGathering = [&](const net::NetworkHost& host) {
         std::string text = "port " + std::to_string(host.port()) + "\n";
@@ -140,13 +138,17 @@ int hostGame(std::map<std::string, std::string>& o) {
         session.fixedSeed = seed;
     }
     int refused = 0;
+    std::uint64_t bytes = 0;
     std::string notices;
     games.onFinished = [&](const net::NetworkHost& host) {
         refused = host.refusedInputs;
+        bytes = host.bytesSent;
         for (const std::string& n : host.notices) notices += "notice " + n + "\n";
     };
     const int status = runProgram(session);
     writeText(o["out"], picture(session) + "refused inputs " + std::to_string(refused) + "\n");
+    std::printf("bytes sent %llu in %d rounds\n", static_cast<unsigned long long>(bytes),
+                killer.rounds);
     if (o.count("log")) {
         std::string log;
         for (const std::string& line : platform.log) log += line + "\n";

@@ -58,6 +58,15 @@ expect 2 "" "^velkor: Missing value after '--seed'\." --seed
 expect 2 "" "^velkor: --seed takes a whole number" --seed 12x
 expect 2 "" "^velkor: --seed takes a whole number" --seed -1
 expect 2 "" "^velkor: --seed takes a whole number" --seed 4294967296
+expect 0 "--join <HOST\[:PORT\]>" "" --help
+expect 2 "" "^velkor: Unexpected argument '47291'\." 47291
+expect 2 "" "^velkor: --host takes a port from 1 to 65535\." --host 0
+expect 2 "" "^velkor: --host takes a port from 1 to 65535\." --host 12x
+expect 2 "" "^velkor: Unexpected argument '2'\." --host 1 2
+expect 2 "" "^velkor: --join needs the join code after it\." --join localhost
+expect 2 "" "^velkor: A join code has 16 letters and digits" --join localhost 7K4M
+expect 2 "" "^velkor: --join takes the host's address" --join "a b" 7K4M-Q2XD-9HPA-3RTW
+expect 2 "" "^velkor: --host and --join cannot go together\." --host --join h 7K4M-Q2XD-9HPA-3RTW
 expect 2 "" "^velkor: Unexpected argument 'maps'\." maps
 expect 2 "" "^velkor: Unexpected argument 'x'\." --seed 1 x
 exit $failed

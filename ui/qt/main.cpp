@@ -17,7 +17,10 @@
 
 #include "core/play_folder.h"
 #include "core/program.h"
+#include "net/join_code.h"
+#include "net/network_play.h"
 #include "ui/qt/first_window.h"
+#include "ui/qt/networked_session.h"
 #include "ui/qt/play_folder_claim.h"
 #include "ui/qt/qt_platform.h"
 
@@ -76,6 +79,14 @@ struct Options {
                             "follow from <N> (0 to 4294967295).",
                             "N"};
 
+    QCommandLineOption host{"host",
+                            "Hosts the first game for generals at other machines; they join at "
+                            "the port given after the option (47291 when none is)."};
+    QCommandLineOption join{"join",
+                            "Joins the game hosted at <HOST[:PORT]>, with the join code given "
+                            "after the option.",
+                            "HOST[:PORT]"};
+
     Options() {
         parser.setApplicationDescription(
             "Velkor, a turn-based strategy game of world conquest.\n"
@@ -84,13 +95,50 @@ struct Options {
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(seed);
+        parser.addOption(host);
+        parser.addOption(join);
+        parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
+        parser.addPositionalArgument("CODE", "With --join: the join code the host gave out.",
+                                     "[CODE]");
     }
 
     // Reads `arguments`, refusing what is no option of the game's.
     void read(const QStringList& arguments) {
         if (!parser.parse(arguments)) refuse(parser.errorText());
-        if (!parser.positionalArguments().isEmpty())
-            refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+        const QStringList rest = parser.positionalArguments();
+        if (parser.isSet(host) && parser.isSet(join))
+            refuse("--host and --join cannot go together.");
+        // The port of --host and the code of --join stand after them.
+        const qsizetype allowed = parser.isSet(host) || parser.isSet(join) ? 1 : 0;
+        if (rest.size() > allowed) refuse("Unexpected argument '" + rest.at(allowed) + "'.");
+        if (parser.isSet(join) && rest.isEmpty()) refuse("--join needs the join code after it.");
+    }
+
+    // The port to host the first game at, nothing when not hosting; refuses
+    // a port that is none.
+    std::optional<int> hostPort() const {
+        if (!parser.isSet(host)) return std::nullopt;
+        if (parser.positionalArguments().isEmpty()) return velkor::net::kDefaultPort;
+        bool ok = false;
+        const int port = parser.positionalArguments().first().toInt(&ok);
+        if (!ok || port < 1 || port > 65535) refuse("--host takes a port from 1 to 65535.");
+        return port;
+    }
+
+    struct Joining {
+        std::string host;
+        int port;
+        velkor::net::JoinCode code;
+    };
+    // The host and code to join first, nothing when not joining.
+    std::optional<Joining> joining() const {
+        if (!parser.isSet(join)) return std::nullopt;
+        const auto address = velkor::net::parseHostAddress(parser.value(join).toStdString());
+        if (!address) refuse("--join takes the host's address, as HOST or HOST:PORT.");
+        const auto code =
+            velkor::net::parseJoinCode(parser.positionalArguments().first().toStdString());
+        if (!code) refuse("A join code has 16 letters and digits, like 7K4M-Q2XD-9HPA-3RTW.");
+        return Joining{address->first, address->second, *code};
     }
 
     // The seed given, nothing when none is given; refuses a seed that is no
@@ -120,6 +168,8 @@ int main(int argc, char** argv) {
             options.parser.showHelp(0);
         if (options.parser.isSet("version")) options.parser.showVersion();
         options.seedValue();
+        options.hostPort();
+        options.joining();
         programFolder = QCoreApplication::applicationDirPath().toStdString();
     }
 
@@ -152,9 +202,14 @@ int main(int argc, char** argv) {
     const std::unique_ptr<velkor::PlayFolderLock> claim = velkor::qt::claimPlayFolder(folder);
     if (!claim) return 1;
 
-    velkor::QtSession program;
-    program.platform.useDataFolder(std::make_shared<velkor::DataFolder>(
-        velkor::shippedDataFolder(programFolder, VELKOR_SOURCE_DATA_DIR)));
+    velkor::qt::NetworkedSession program(VELKOR_VERSION);
+    const auto data = std::make_shared<velkor::DataFolder>(
+        velkor::shippedDataFolder(programFolder, VELKOR_SOURCE_DATA_DIR));
+    program.platform.useDataFolder(data);
+    program.relay.useDataFolder(data);
     program.session.fixedSeed = seed;
+    if (const auto port = options.hostPort()) program.games.hostFirstGame(*port);
+    if (const auto joining = options.joining())
+        program.games.joinFirst(joining->host, joining->port, joining->code);
     return velkor::runProgram(program.session);
 }

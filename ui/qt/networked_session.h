@@ -1,0 +1,33 @@
+// The windowed game's session: Qt's platform behind the relay that lets a
+// network game's host or guest side see what the game shows, and the TLS
+// transport. Without a network game the relay only passes calls on.
+#pragma once
+
+#include <string>
+
+#include "core/session.h"
+#include "net/network_play.h"
+#include "net/relay_platform.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/tls_network.h"
+
+namespace velkor::qt {
+
+struct NetworkedSession {
+    // Each member needs others that are built after it; `*&` only takes an
+    // address, nothing is read before it is built.
+    explicit NetworkedSession(const std::string& version)
+        : session(*&relay),
+          relay(platform, &network, /*waitsForReal*/ true),
+          platform(session),
+          games(relay, network, version) {
+        session.network = &games;
+    }
+    Session session;
+    RelayPlatform relay;
+    QtPlatform platform;
+    TlsNetwork network;
+    net::NetworkGames games;
+};
+
+}  // namespace velkor::qt
