@@ -92,32 +92,45 @@ write("settings", "long_name.ini", settings(default, ["y" * 40] + NAMES[1:], res
 write("settings", "control_char.ini", settings(default, ["a\tb"] + NAMES[1:]))
 
 
-# Network messages: a length (4 bytes), a type byte and the fields. The first
-# byte of each file says whose stream it is: odd from a host, even from a
-# guest.
-def u32(n):
-    return struct.pack("<I", n)
+# Network messages: a length (4 bytes), a type byte and the fields; numbers
+# in seven-bit groups, signed ones zigzagged. The first byte of each file
+# says whose stream it is: odd from a host, even from a guest.
+def varint(n):
+    out = b""
+    while n >= 0x80:
+        out += bytes([n & 0x7F | 0x80])
+        n >>= 7
+    return out + bytes([n])
+
+
+def zigzag(n):
+    return varint(n * 2 if n >= 0 else -n * 2 - 1)
 
 
 def wtext(s):
     b = s.encode("utf-8")
-    return u32(len(b)) + b
+    return varint(len(b)) + b
 
 
 def message(kind, body):
-    return u32(len(body) + 1) + bytes([kind]) + body
+    return struct.pack("<I", len(body) + 1) + bytes([kind]) + body
 
 
-hello = message(1, struct.pack("<H", 1) + wtext("1.0.0"))
-click = message(2, bytes([0, 0]) + struct.pack("<H", 5) + struct.pack("<i", 0) + wtext("") + u32(0))
+hello = message(1, struct.pack("<H", 1) + wtext("3.1"))
+click = message(2, bytes([0, 0]) + struct.pack("<H", 5) + zigzag(0) + wtext("") + varint(0))
 answer = message(3, bytes([1]))
 write("net_message", "guest_hello_click_answer.bin", b"\x00" + hello + click + answer)
 welcome = message(4, bytes([2]) + wtext("Lord Hestwick"))
-prompt = message(9, bytes([8, 4, 2]) + u32(7))
+prompt = message(9, bytes([8, 4, 2]) + varint(7))
+# Two controls of the main window: the first with its caption (bit 1), the
+# second back to the state before its last one.
+controls = message(8, bytes([0]) + varint(2) + struct.pack("<H", 3) + bytes([0]) + varint(2) +
+                   wtext("Attack !") + struct.pack("<H", 4) + bytes([1]))
 sound = message(13, wtext("KANONE.WAV"))
-write("net_message", "host_welcome_prompt_sound.bin", b"\x01" + welcome + prompt + sound)
+write("net_message", "host_welcome_prompt_sound.bin", b"\x01" + welcome + prompt + controls + sound)
+board = message(10, varint(1) + bytes([5, 2]) + zigzag(0) + zigzag(7) + zigzag(0) + zigzag(0))
+facts = message(11, varint(1 << 5 | 1 << 7) + bytes([3]) + zigzag(12))
+write("net_message", "host_board_facts.bin", b"\x01" + board + facts)
 write("net_message", "guest_sends_host_message.bin", b"\x00" + welcome)
-write("net_message", "oversized_length.bin", b"\x00" + u32(1 << 20) + b"\x01")
-board = message(10, u32(1) + bytes([5, 2]) + struct.pack("<4i", 0, 7, 0, 0))
-write("net_message", "host_board.bin", b"\x01" + board)
-write("net_message", "bad_utf8.bin", b"\x01" + message(13, u32(2) + b"\xc3\x28"))
+write("net_message", "oversized_length.bin", b"\x00" + struct.pack("<I", 1 << 20) + b"\x01")
+write("net_message", "bad_utf8.bin", b"\x01" + message(13, varint(2) + b"\xc3\x28"))

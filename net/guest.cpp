@@ -174,6 +174,8 @@ void NetworkGuest::handle(const Message& m) {
         relay_.inner().showWindow(w, shown->modal);
     } else if (const auto* closed = std::get_if<WindowClosed>(&m)) {
         WindowModel& w = windowWithId(s_.w, static_cast<WindowId>(closed->window));
+        // The host forgets what it sent of a closed window, and so do we.
+        states_[closed->window].clear();
         if (mirrored(&w)) {
             std::erase(mirrored_, &w);
             relay_.inner().closeWindow(w);
@@ -184,7 +186,7 @@ void NetworkGuest::handle(const Message& m) {
         prompt_ = *prompt;
         s_.w.spiel.prompt = static_cast<Prompt>(prompt->prompt);
         s_.waitingFor = prompt->waitKind == 0 ? std::nullopt : std::optional(promptKind());
-    } else if (const auto* facts = std::get_if<GameFacts>(&m)) {
+    } else if (const auto* facts = std::get_if<FactsChanged>(&m)) {
         applyFacts(*facts);
     } else if (const auto* board = std::get_if<BoardChanged>(&m)) {
         applyBoard(*board);
@@ -204,16 +206,28 @@ void NetworkGuest::handle(const Message& m) {
 
 void NetworkGuest::applyControls(const ControlsChanged& m) {
     WindowModel& w = windowWithId(s_.w, static_cast<WindowId>(m.window));
+    std::vector<std::vector<Control>>& states = states_[m.window];
+    states.resize(w.controls.size());
     for (const ControlPatch& patch : m.controls) {
         // The host's windows are ours too: the same controls in the same
         // order, of the same kinds. Anything else is no host of this game.
-        if (patch.index >= w.controls.size()) {
+        if (patch.index >= w.controls.size() ||
+            patch.recall >= std::max<std::size_t>(states[patch.index].size(), 1)) {
             fail(Phase::kLost, "The host sent a window this machine cannot show.");
             return;
         }
+        std::vector<Control>& sent = states[patch.index];
         Control& c = *w.controls[patch.index].second;
-        Control changed = c;
-        applyPatch(changed, patch);
+        Control changed;
+        if (patch.recall != 0) {
+            changed = sent[patch.recall];
+            sent.erase(sent.begin() + patch.recall);
+        } else {
+            changed = sent.empty() ? c : sent.front();
+            applyPatch(changed, patch);
+            if (sent.size() > static_cast<std::size_t>(kRecalledStates)) sent.pop_back();
+        }
+        sent.insert(sent.begin(), changed);
         const bool picture =
             changed.kind == ControlKind::kImage || changed.kind == ControlKind::kPictureButton;
         const bool selectionFits = changed.selected.empty() ||
@@ -235,7 +249,9 @@ void NetworkGuest::applyControls(const ControlsChanged& m) {
     }
 }
 
-void NetworkGuest::applyFacts(const GameFacts& f) {
+void NetworkGuest::applyFacts(const FactsChanged& patch) {
+    applyPatch(facts_, patch);
+    const GameFacts& f = facts_;
     GameState& g = s_.g;
     Settings& set = g.settings;
     if (set.scenario != f.scenario || !mapLoaded_) {

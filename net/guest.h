@@ -5,6 +5,7 @@
 // decides what they do. It decides nothing of the game itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,7 +70,7 @@ class NetworkGuest : public NetworkRole, public InputGate {
     void fail(Phase phase, const std::string& why);
     bool mirrored(const WindowModel* w) const;
     void applyControls(const ControlsChanged& m);
-    void applyFacts(const GameFacts& m);
+    void applyFacts(const FactsChanged& m);
     void applyBoard(const BoardChanged& m);
     void keepMenusOwn();
 
@@ -83,6 +84,9 @@ class NetworkGuest : public NetworkRole, public InputGate {
     PromptOpen prompt_;
     std::uint32_t answered_ = 0;
     bool mapLoaded_ = false;
+    GameFacts facts_;
+    // For each window and control the states the host sent, newest first.
+    std::array<std::vector<std::vector<Control>>, 16> states_;
     std::vector<WindowModel*> mirrored_;
     // The host's captions of the text boxes, to send what the person typed
     // in one before a click that reads it.

@@ -191,6 +191,7 @@ void NetworkHost::send(Seat& seat, const Message& m) {
     if (!seat.link) return;
     const std::vector<std::uint8_t> bytes = encodeMessage(m);
     bytesSent += bytes.size();
+    bytesByKind[m.index()] += bytes.size();
     seat.link->write(bytes);
 }
 
@@ -416,25 +417,35 @@ void NetworkHost::sendWindows(Seat& seat) {
             it = seat.shown.end() - 1;
         }
         Seat::Shown& shown = *it;
-        shown.controls.resize(w->controls.size());
+        shown.states.resize(w->controls.size());
         ControlsChanged batch{static_cast<std::uint8_t>(w->id), {}};
         std::size_t size = 0;
         for (std::size_t k = 0; k < w->controls.size(); ++k) {
             const Control& now = *w->controls[k].second;
-            // A window new to the machine comes whole; then only the fields
-            // that changed.
-            const std::uint64_t fields = fresh ? (std::uint64_t{1} << kControlFields) - 1
-                                               : changedFields(shown.controls[k], now);
-            if (fields == 0) continue;
-            shown.controls[k] = now;
-            const std::size_t n = roughSize(now);
+            std::vector<Control>& states = shown.states[k];
+            if (!states.empty() && states.front() == now) continue;
+            ControlPatch patch{static_cast<std::uint16_t>(k), 0, 0, {}};
+            // A state sent not long ago is named, not sent again; a window
+            // new to the machine comes whole, then only what changed.
+            const auto again = std::find(states.begin(), states.end(), now);
+            if (again != states.end()) {
+                patch.recall = static_cast<std::uint8_t>(again - states.begin());
+                states.erase(again);
+            } else {
+                patch.fields = states.empty() ? (std::uint64_t{1} << kControlFields) - 1
+                                              : changedFields(states.front(), now);
+                patch.value = now;
+                if (states.size() > static_cast<std::size_t>(kRecalledStates)) states.pop_back();
+            }
+            states.insert(states.begin(), now);
+            const std::size_t n = patch.recall ? 4 : roughSize(now);
             if (n > kControlsPerMessage) continue;
             if (size + n > kControlsPerMessage) {
                 send(seat, batch);
                 batch.controls.clear();
                 size = 0;
             }
-            batch.controls.push_back({static_cast<std::uint16_t>(k), fields, now});
+            batch.controls.push_back(std::move(patch));
             size += n;
         }
         if (!batch.controls.empty()) send(seat, batch);
@@ -462,8 +473,10 @@ void NetworkHost::sendUpdates(Seat& seat) {
     if (!seat.link || !seat.greeted) return;
     // The facts first: a new scenario's board makes sense only with them.
     GameFacts facts = factsNow();
-    if (!seat.informed || !(facts == seat.facts)) {
-        send(seat, facts);
+    const std::uint32_t changed =
+        seat.informed ? changedFields(seat.facts, facts) : (std::uint32_t{1} << kFactFields) - 1;
+    if (changed != 0) {
+        send(seat, FactsChanged{changed, facts});
         seat.facts = std::move(facts);
     }
     BoardChanged board;

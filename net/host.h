@@ -41,7 +41,8 @@ struct Seat {
     struct Shown {
         WindowModel* window = nullptr;
         WindowShown frame;
-        std::vector<Control> controls;
+        // For each control the states last sent, the newest first.
+        std::vector<std::vector<Control>> states;
     };
     std::vector<Shown> shown;
     // The board and the facts as sent; nothing sent yet when not `informed`.
@@ -87,6 +88,8 @@ class NetworkHost : public NetworkRole, public InputGate {
     // time or for a control that takes none.
     int refusedInputs = 0;
     std::uint64_t bytesSent = 0;
+    // The same by the kind of message (its place in Message).
+    std::array<std::uint64_t, std::variant_size_v<Message>> bytesByKind{};
     // The host's window is up before the game starts.
     bool gathering = false;
 

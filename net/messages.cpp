@@ -32,11 +32,21 @@ class Writer {
         u8(static_cast<std::uint8_t>(v));
         u8(static_cast<std::uint8_t>(v >> 8));
     }
-    void u32(std::uint32_t v) {
-        u16(static_cast<std::uint16_t>(v));
-        u16(static_cast<std::uint16_t>(v >> 16));
+    // Numbers take as many bytes as they need, seven bits in each; most
+    // counts and coordinates of a game fit one or two.
+    void u64(std::uint64_t v) {
+        while (v >= 0x80) {
+            u8(static_cast<std::uint8_t>(v | 0x80));
+            v >>= 7;
+        }
+        u8(static_cast<std::uint8_t>(v));
     }
-    void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
+    void u32(std::uint32_t v) { u64(v); }
+    // Small negative numbers stay short too: 0, -1, 1, -2, 2 ...
+    void i64(std::int64_t v) {
+        u64((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+    }
+    void i32(std::int32_t v) { i64(v); }
     void flag(bool v) { u8(v ? 1 : 0); }
     void text(const std::string& s) {
         u32(static_cast<std::uint32_t>(s.size()));
@@ -64,11 +74,35 @@ class Reader {
         const std::uint16_t lo = u8();
         return static_cast<std::uint16_t>(lo | u8() << 8);
     }
-    std::uint32_t u32() {
-        const std::uint32_t lo = u16();
-        return lo | static_cast<std::uint32_t>(u16()) << 16;
+    std::uint64_t u64() {
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const std::uint8_t b = u8();
+            if (error != DecodeError::kNone) return 0;
+            v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if ((b & 0x80) == 0) {
+                // The shortest form only, and no bits beyond 64.
+                if ((b == 0 && shift > 0) || (shift == 63 && b > 1)) fail(DecodeError::kBadValue);
+                return v;
+            }
+        }
+        fail(DecodeError::kBadValue);
+        return 0;
     }
-    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
+    std::uint32_t u32() {
+        const std::uint64_t v = u64();
+        if (v > 0xFFFFFFFFu) fail(DecodeError::kBadValue);
+        return static_cast<std::uint32_t>(v);
+    }
+    std::int64_t i64() {
+        const std::uint64_t v = u64();
+        return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+    }
+    std::int32_t i32() {
+        const std::int64_t v = i64();
+        if (v < INT32_MIN || v > INT32_MAX) fail(DecodeError::kBadValue);
+        return static_cast<std::int32_t>(v);
+    }
     bool flag() {
         const std::uint8_t v = u8();
         if (v > 1) fail(DecodeError::kBadValue);
@@ -255,12 +289,12 @@ void take(Reader& r, Font& v) {
     v.bold = r.flag();
 }
 void take(Reader& r, std::vector<std::string>& v) {
-    const std::size_t n = r.count(kItemLimit, 4);
+    const std::size_t n = r.count(kItemLimit, 1);
     for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k)
         v.push_back(r.text(kShortTextLimit, false));
 }
 void take(Reader& r, std::vector<int>& v) {
-    const std::size_t n = r.count(kItemLimit, 4);
+    const std::size_t n = r.count(kItemLimit, 1);
     for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
         const std::int32_t i = r.i32();
         // Ascending, as the game keeps them.
@@ -277,8 +311,9 @@ std::int32_t coordinate(Reader& r) {
 
 void writePatch(Writer& w, const ControlPatch& p) {
     w.u16(p.index);
-    w.u32(static_cast<std::uint32_t>(p.fields));
-    w.u32(static_cast<std::uint32_t>(p.fields >> 32));
+    w.u8(p.recall);
+    if (p.recall != 0) return;
+    w.u64(p.fields);
     eachField([&](std::size_t bit, auto member) {
         if (p.fields >> bit & 1) put(w, p.value.*member);
     });
@@ -287,8 +322,10 @@ void writePatch(Writer& w, const ControlPatch& p) {
 ControlPatch readPatch(Reader& r) {
     ControlPatch p;
     p.index = r.u16();
-    p.fields = r.u32();
-    p.fields |= static_cast<std::uint64_t>(r.u32()) << 32;
+    p.recall = r.u8();
+    if (p.recall > kRecalledStates) r.fail(DecodeError::kBadValue);
+    if (p.recall != 0) return p;
+    p.fields = r.u64();
     if (p.fields >> kControlFields != 0) r.fail(DecodeError::kBadValue);
     eachField([&](std::size_t bit, auto member) {
         if (p.fields >> bit & 1) take(r, p.value.*member);
@@ -299,6 +336,82 @@ ControlPatch readPatch(Reader& r) {
     if (c.maxLength < 0 || c.maxLength > static_cast<int>(kTextLimit) || c.value < 0 || c.value > 1)
         r.fail(DecodeError::kBadValue);
     return p;
+}
+
+// The fields of the facts in the order of their bits.
+constexpr auto kFactMembers = std::make_tuple(
+    &GameFacts::powers, &GameFacts::scenario, &GameFacts::airborne, &GameFacts::level,
+    &GameFacts::blitzkrieg, &GameFacts::currentPlayer, &GameFacts::attackFrom,
+    &GameFacts::numberLimit, &GameFacts::kind, &GameFacts::flag, &GameFacts::airborneLeft,
+    &GameFacts::turnOrder, &GameFacts::name, &GameFacts::rankName, &GameFacts::cardsHeld,
+    &GameFacts::casualties, &GameFacts::eliminated, &GameFacts::exchangeCount,
+    &GameFacts::exchangeArmies);
+static_assert(std::tuple_size_v<decltype(kFactMembers)> == kFactFields);
+
+template <class F>
+void eachFact(F&& f) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (f(I, std::get<I>(kFactMembers)), ...);
+    }
+    (std::make_index_sequence<kFactFields>{});
+}
+
+void put(Writer& w, std::uint8_t v) {
+    w.u8(v);
+}
+void put(Writer& w, std::int64_t v) {
+    w.i64(v);
+}
+template <class T>
+void put(Writer& w, const std::array<T, 5>& v) {
+    for (std::size_t p = 1; p < v.size(); ++p) put(w, v[p]);
+}
+void take(Reader& r, std::uint8_t& v) {
+    v = r.u8();
+}
+void take(Reader& r, std::int64_t& v) {
+    v = r.i64();
+}
+void takeName(Reader& r, std::string& v) {
+    v = r.text(kNameLimit, false);
+}
+template <class T>
+void take(Reader& r, std::array<T, 5>& v) {
+    for (std::size_t p = 1; p < v.size(); ++p) {
+        if constexpr (std::is_same_v<T, std::string>)
+            takeName(r, v[p]);
+        else
+            take(r, v[p]);
+    }
+}
+
+void writeFacts(Writer& w, const FactsChanged& m) {
+    w.u32(m.fields);
+    eachFact([&](std::size_t bit, auto member) {
+        if (m.fields >> bit & 1) put(w, m.value.*member);
+    });
+}
+
+FactsChanged readFacts(Reader& r) {
+    FactsChanged m;
+    m.fields = r.u32();
+    if (m.fields >> kFactFields != 0) r.fail(DecodeError::kBadValue);
+    eachFact([&](std::size_t bit, auto member) {
+        if (m.fields >> bit & 1) take(r, m.value.*member);
+    });
+    // The fields not sent keep their defaults, which are in range too.
+    const GameFacts& f = m.value;
+    bool fits = f.powers >= 2 && f.powers <= 4 && f.scenario >= 1 && f.scenario <= 2 &&
+                f.airborne <= 1 && f.level >= 1 && f.level <= 3 && f.blitzkrieg <= 1 &&
+                f.currentPlayer <= 4 && f.attackFrom <= 42 && f.numberLimit >= 0 &&
+                f.eliminated <= 4 && f.exchangeCount >= 0 && f.exchangeArmies >= 0;
+    for (int p = 1; p <= 4; ++p) {
+        fits =
+            fits && f.kind[p] <= 3 && f.flag[p] <= 4 && f.turnOrder[p] <= 4 && f.casualties[p] >= 0;
+        for (int k = 1; k <= 4; ++k) fits = fits && f.cardsHeld[p][k] >= 0;
+    }
+    if (!fits) r.fail(DecodeError::kBadValue);
+    return m;
 }
 
 struct Encode {
@@ -349,26 +462,7 @@ struct Encode {
             for (const std::int32_t a : c.armies) w.i32(a);
         }
     }
-    void operator()(const GameFacts& m) {
-        for (const std::uint8_t v : {m.powers, m.scenario, m.airborne, m.level, m.blitzkrieg,
-                                     m.currentPlayer, m.attackFrom})
-            w.u8(v);
-        w.i32(m.numberLimit);
-        for (int p = 1; p <= 4; ++p) {
-            w.u8(m.kind[p]);
-            w.u8(m.flag[p]);
-            w.u8(m.airborneLeft[p]);
-            w.u8(m.turnOrder[p]);
-            w.text(m.name[p]);
-            w.text(m.rankName[p]);
-            for (int k = 1; k <= 4; ++k) w.i32(m.cardsHeld[p][k]);
-            w.u32(static_cast<std::uint32_t>(m.casualties[p]));
-            w.u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(m.casualties[p]) >> 32));
-        }
-        w.u8(m.eliminated);
-        w.i32(m.exchangeCount);
-        w.i32(m.exchangeArmies);
-    }
+    void operator()(const FactsChanged& m) { writeFacts(w, m); }
     void operator()(const Box& m) {
         w.text(m.text);
         w.text(m.title);
@@ -443,8 +537,8 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
         case typeOf<ControlsChanged>(): {
             ControlsChanged m;
             m.window = r.below(kWindows);
-            // A patch takes at least its place and its bits.
-            const std::size_t n = r.count(kItemLimit, 10);
+            // A patch takes at least its place and one byte.
+            const std::size_t n = r.count(kItemLimit, 3);
             for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k)
                 m.controls.push_back(readPatch(r));
             return m;
@@ -459,7 +553,7 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
         }
         case typeOf<BoardChanged>(): {
             BoardChanged m;
-            const std::size_t n = r.count(42, 18);
+            const std::size_t n = r.count(42, 6);
             for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
                 CountryState c;
                 c.country = r.u8();
@@ -473,42 +567,8 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
             }
             return m;
         }
-        case typeOf<GameFacts>(): {
-            GameFacts m;
-            m.powers = r.u8();
-            if (m.powers < 2 || m.powers > 4) r.fail(DecodeError::kBadValue);
-            m.scenario = r.u8();
-            if (m.scenario < 1 || m.scenario > 2) r.fail(DecodeError::kBadValue);
-            m.airborne = r.below(2);
-            m.level = r.u8();
-            if (m.level < 1 || m.level > 3) r.fail(DecodeError::kBadValue);
-            m.blitzkrieg = r.below(2);
-            m.currentPlayer = r.below(5);
-            m.attackFrom = r.below(43);
-            m.numberLimit = r.i32();
-            if (m.numberLimit < 0) r.fail(DecodeError::kBadValue);
-            for (int p = 1; p <= 4; ++p) {
-                m.kind[p] = r.below(4);
-                m.flag[p] = r.below(5);
-                m.airborneLeft[p] = r.u8();
-                m.turnOrder[p] = r.below(5);
-                m.name[p] = r.text(kNameLimit, false);
-                m.rankName[p] = r.text(kNameLimit, false);
-                for (int k = 1; k <= 4; ++k) {
-                    m.cardsHeld[p][k] = r.i32();
-                    if (m.cardsHeld[p][k] < 0) r.fail(DecodeError::kBadValue);
-                }
-                const std::uint64_t low = r.u32();
-                m.casualties[p] =
-                    static_cast<std::int64_t>(low | static_cast<std::uint64_t>(r.u32()) << 32);
-                if (m.casualties[p] < 0) r.fail(DecodeError::kBadValue);
-            }
-            m.eliminated = r.below(5);
-            m.exchangeCount = r.i32();
-            m.exchangeArmies = r.i32();
-            if (m.exchangeCount < 0 || m.exchangeArmies < 0) r.fail(DecodeError::kBadValue);
-            return m;
-        }
+        case typeOf<FactsChanged>():
+            return readFacts(r);
         case typeOf<Box>(): {
             Box m;
             m.text = r.text(kTextLimit, true);
@@ -551,6 +611,20 @@ void applyPatch(Control& c, const ControlPatch& patch) {
     });
 }
 
+std::uint32_t changedFields(const GameFacts& before, const GameFacts& after) {
+    std::uint32_t fields = 0;
+    eachFact([&](std::size_t bit, auto member) {
+        if (!(before.*member == after.*member)) fields |= std::uint32_t{1} << bit;
+    });
+    return fields;
+}
+
+void applyPatch(GameFacts& f, const FactsChanged& patch) {
+    eachFact([&](std::size_t bit, auto member) {
+        if (patch.fields >> bit & 1) f.*member = patch.value.*member;
+    });
+}
+
 const char* decodeErrorName(DecodeError e) {
     switch (e) {
         case DecodeError::kNone:
@@ -579,7 +653,7 @@ const char* decodeErrorName(DecodeError e) {
 
 std::vector<std::uint8_t> encodeMessage(const Message& m) {
     Writer w;
-    w.u32(0);  // the length, filled in below
+    w.out.assign(4, 0);  // the length, filled in below
     w.u8(static_cast<std::uint8_t>(m.index() + 1));
     std::visit(Encode{w}, m);
     const auto n = static_cast<std::uint32_t>(w.out.size() - 4);

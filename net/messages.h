@@ -94,11 +94,16 @@ struct WindowClosed {
 // and the control that holds their new values.
 struct ControlPatch {
     std::uint16_t index = 0;  // the control's place in its window
+    // Not 0: the control goes back to the state it had that many states
+    // ago (of the last kRecalledStates sent), as a blinking country or the
+    // status panel between battles does, and nothing else follows.
+    std::uint8_t recall = 0;
     std::uint64_t fields = 0;
     Control value;
     bool operator==(const ControlPatch&) const = default;
 };
 inline constexpr int kControlFields = 33;
+inline constexpr int kRecalledStates = 3;
 // The fields in which `after` differs from `before`.
 std::uint64_t changedFields(const Control& before, const Control& after);
 // Copies the patch's fields into the control.
@@ -136,8 +141,7 @@ struct BoardChanged {
 };
 
 // The players and the turn as a person sees them, for the windows the guest
-// opens itself (the situation, the cards) and for its own players. Sent
-// whole whenever any of it changed: it is short.
+// opens itself (the situation, the cards) and for its own players.
 struct GameFacts {
     std::uint8_t powers = 2;  // 2..4
     std::uint8_t scenario = 1;
@@ -157,6 +161,15 @@ struct GameFacts {
     std::int32_t exchangeArmies = 0;
     bool operator==(const GameFacts&) const = default;
 };
+// The facts that changed: a bit for each field of GameFacts, in order.
+struct FactsChanged {
+    std::uint32_t fields = 0;
+    GameFacts value;
+    bool operator==(const FactsChanged&) const = default;
+};
+inline constexpr int kFactFields = 19;
+std::uint32_t changedFields(const GameFacts& before, const GameFacts& after);
+void applyPatch(GameFacts& f, const FactsChanged& patch);
 
 // A message box the host shows; `answer` when the guest's person answers it.
 struct Box {
@@ -180,7 +193,7 @@ struct GameOver {
 
 using Message =
     std::variant<Hello, GuestInput, BoxAnswer, Welcome, Refusal, WindowShown, WindowClosed,
-                 ControlsChanged, PromptOpen, BoardChanged, GameFacts, Box, Sound, GameOver>;
+                 ControlsChanged, PromptOpen, BoardChanged, FactsChanged, Box, Sound, GameOver>;
 
 enum class DecodeError {
     kNone,

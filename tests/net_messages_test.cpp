@@ -46,9 +46,10 @@ TEST(NetMessages, EveryMessageReadsBackAsWritten) {
     selection.selection = {1, 3};
     const std::uint64_t all = (std::uint64_t{1} << kControlFields) - 1;
     ControlsChanged controls{0,
-                             {{7, all, sampleControl()},
-                              {300, all, makeImage(0, 0, 10, 10, "ME01.GIF")},
-                              {8, 0, Control{}}}};
+                             {{7, 0, all, sampleControl()},
+                              {300, 0, all, makeImage(0, 0, 10, 10, "ME01.GIF")},
+                              {8, 0, 0, Control{}},
+                              {9, kRecalledStates, 0, Control{}}}};
     BoardChanged board{{{1, 2, {0, 7, 0, 0}}, {42, 4, {0, 0, 0, 100000}}}};
     GameFacts facts;
     facts.powers = 4;
@@ -73,7 +74,8 @@ TEST(NetMessages, EveryMessageReadsBackAsWritten) {
         {controls, true},
         {PromptOpen{8, 4, 2, 99}, true},
         {board, true},
-        {facts, true},
+        {FactsChanged{(std::uint32_t{1} << kFactFields) - 1, facts}, true},
+        {FactsChanged{0, {}}, true},
         {Box{"Peru is no part of your empire !", "Error", 1, 0, true}, true},
         {Sound{"KANONE.WAV"}, true},
         {GameOver{}, true},
@@ -106,8 +108,16 @@ TEST(NetMessages, DamagedMessagesAreRefusedByName) {
     const std::vector<std::uint8_t> welcome = bodyOf(Welcome{1, "ab"});
     std::vector<std::uint8_t> manyItems = bodyOf(GuestInput{});
     // The selection's count, the last field, claims a million items.
-    manyItems.resize(manyItems.size() - 4);
-    for (const std::uint8_t b : {0x40, 0x42, 0x0F, 0x00}) manyItems.push_back(b);
+    manyItems.pop_back();
+    for (const std::uint8_t b : {0xC0, 0x84, 0x3D}) manyItems.push_back(b);
+    // A number written longer than it needs to be.
+    std::vector<std::uint8_t> overlong = bodyOf(PromptOpen{1, 1, 1, 1});
+    overlong.back() = 0x81;
+    overlong.push_back(0x00);
+    std::vector<std::uint8_t> recallTooFar = bodyOf(ControlsChanged{0, {{1, 1, 0, {}}}});
+    recallTooFar.back() = kRecalledStates + 1;
+    GameFacts fivePowers;
+    fivePowers.powers = 5;
     std::vector<std::uint8_t> longText = bodyOf(Hello{1, std::string(kNameLimit + 1, 'a')});
     const struct {
         const char* what;
@@ -124,9 +134,12 @@ TEST(NetMessages, DamagedMessagesAreRefusedByName) {
         {"general 5", withByte(welcome, 1, 5), true, DecodeError::kBadValue},
         {"name too long", longText, false, DecodeError::kTextTooLong},
         {"not UTF-8", withByte(sound, 5, 0xC3), true, DecodeError::kBadText},
-        {"a control character", withByte(welcome, 6, 0x07), true, DecodeError::kBadText},
+        {"a control character", withByte(welcome, 3, 0x07), true, DecodeError::kBadText},
         {"a sound with a folder", bodyOf(Sound{"../x"}), true, DecodeError::kBadValue},
         {"too many items", manyItems, false, DecodeError::kTooMany},
+        {"an overlong number", overlong, true, DecodeError::kBadValue},
+        {"a state never sent", recallTooFar, true, DecodeError::kBadValue},
+        {"five powers", bodyOf(FactsChanged{1, fivePowers}), true, DecodeError::kBadValue},
     };
     for (const auto& c : table) {
         const Decoded d = decode(c.body, c.fromHost);
@@ -138,7 +151,7 @@ TEST(NetMessages, DamagedMessagesAreRefusedByName) {
 TEST(NetMessages, AStreamCutsMessagesWhereverTheBytesBreak) {
     std::vector<std::uint8_t> bytes;
     for (const Message& m : {Message(Welcome{2, "Ivo Drabenko"}), Message(PromptOpen{3, 2, 2, 5}),
-                             Message(ControlsChanged{0, {{1, 3, sampleControl()}}})}) {
+                             Message(ControlsChanged{0, {{1, 0, 3, sampleControl()}}})}) {
         const auto b = encodeMessage(m);
         bytes.insert(bytes.end(), b.begin(), b.end());
     }

@@ -143,6 +143,8 @@ int hostGame(std::map<std::string, std::string>& o) {
     games.onFinished = [&](const net::NetworkHost& host) {
         refused = host.refusedInputs;
         bytes = host.bytesSent;
+        for (std::size_t k = 0; k < host.bytesByKind.size(); ++k)
+            std::printf("kind %zu: %llu bytes\n", k, static_cast<unsigned long long>(host.bytesByKind[k]));
         for (const std::string& n : host.notices) notices += "notice " + n + "\n";
     };
     const int status = runProgram(session);
