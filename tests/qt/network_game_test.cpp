@@ -15,17 +15,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/qt/network_machines.h"
 #include "tests/qt/qt_app.h"
 
 namespace velkor {
 namespace {
 
-std::string readText(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Codes;
+using test::Machine;
+using test::readText;
+using test::waitForCodes;
 
 // The host's picture without the host's own count of refused inputs.
 std::string pictureOf(const std::string& out) {
@@ -36,64 +35,6 @@ std::string pictureOf(const std::string& out) {
 int refusedInputs(const std::string& out) {
     const auto at = out.find("refused inputs ");
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + 15));
-}
-
-// One machine: a process of velkor-net-player. Killed if the test ends
-// before it does.
-class Machine {
-  public:
-    explicit Machine(const QStringList& args) {
-        process_.setProgram(QStringLiteral(VELKOR_NET_PLAYER));
-        process_.setArguments(args);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        EXPECT_TRUE(process_.waitForStarted(5000));
-    }
-    ~Machine() {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    // Waits for the end; returns the exit status, -1 when it had to be killed.
-    int finish(int seconds = 120) {
-        if (!process_.waitForFinished(seconds * 1000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-            return -1;
-        }
-        output_ += process_.readAllStandardOutput().toStdString();
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
-    }
-    const std::string& output() const { return output_; }
-
-  private:
-    QProcess process_;
-    std::string output_;
-};
-
-struct Codes {
-    int port = 0;
-    std::map<int, std::string> code;  // by general
-};
-
-// Waits until the host wrote its port and codes (a second time, when a
-// game is hosted again, to a file removed before).
-Codes waitForCodes(const std::string& file) {
-    Codes codes;
-    for (int i = 0; i < 300 && codes.code.empty(); ++i) {
-        std::istringstream in(readText(file));
-        std::string word;
-        while (in >> word) {
-            if (word == "port") in >> codes.port;
-            if (word == "code") {
-                int general = 0;
-                std::string text;
-                in >> general >> text;
-                codes.code[general] = text;
-            }
-        }
-        if (codes.code.empty()) QThread::msleep(50);
-    }
-    return codes;
 }
 
 class NetworkGame : public ::testing::Test {
