@@ -11,6 +11,8 @@ namespace velkor::net {
 namespace {
 
 constexpr std::size_t kBytesPerPump = 1024 * 1024;
+// A point each round: far more than the longest game plays.
+constexpr std::size_t kCourseLimit = 1'000'000;
 
 const char* refusalText(Refusal::Reason r) {
     switch (r) {
@@ -198,6 +200,21 @@ void NetworkGuest::handle(const Message& m) {
             send(BoxAnswer{static_cast<std::uint8_t>(r == MsgResult::kYes  ? 1
                                                      : r == MsgResult::kNo ? 2
                                                                            : 0)});
+    } else if (const auto* grew = std::get_if<CourseGrew>(&m)) {
+        GameState& g = s_.g;
+        g.courseSinceLoad = grew->sinceLoad;
+        // As long as a game can be; a host that sends more is no host.
+        if (g.course.size() + grew->points.size() > kCourseLimit) {
+            fail(Phase::kLost, "The host sent a course longer than any game.");
+            return;
+        }
+        for (const auto& [countries, armies] : grew->points) {
+            CoursePoint& point = g.course.emplace_back();
+            for (int p = 1; p <= 4; ++p) {
+                point.countries[p] = countries[p];
+                point.armies[p] = armies[p];
+            }
+        }
     } else if (const auto* sound = std::get_if<Sound>(&m)) {
         // The switch of this machine decides.
         if (s_.g.settings.sound != 0) relay_.inner().playWav(sound->file);

@@ -182,6 +182,7 @@ void NetworkHost::drop(Seat& seat, const std::string& notice) {
     seat.greeted = false;
     seat.shown.clear();
     seat.informed = false;
+    seat.courseSent = 0;
     seat.boxAnswer.reset();
     if (seat.state == SeatState::kConnected) seat.state = SeatState::kLost;
     note(notice);
@@ -487,6 +488,21 @@ void NetworkHost::sendUpdates(Seat& seat) {
         seat.board[c] = now;
     }
     if (!board.countries.empty()) send(seat, board);
+    const std::vector<CoursePoint>& course = s_.g.course;
+    if (seat.courseSent > course.size()) seat.courseSent = 0;
+    if (seat.courseSent < course.size()) {
+        CourseGrew grew{s_.g.courseSinceLoad, {}};
+        for (std::size_t k = seat.courseSent; k < course.size() && grew.points.size() < kItemLimit;
+             ++k) {
+            auto& [countries, armies] = grew.points.emplace_back();
+            for (int p = 1; p <= 4; ++p) {
+                countries[p] = course[k].countries[p];
+                armies[p] = course[k].armies[p];
+            }
+        }
+        seat.courseSent += grew.points.size();
+        send(seat, grew);
+    }
     seat.informed = true;
     sendWindows(seat);
 }

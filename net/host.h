@@ -49,6 +49,7 @@ struct Seat {
     bool informed = false;
     std::array<CountryState, 43> board{};
     GameFacts facts;
+    std::size_t courseSent = 0;
     std::uint32_t promptSent = 0;
     std::optional<std::uint8_t> boxAnswer;
 };

@@ -472,6 +472,14 @@ struct Encode {
     }
     void operator()(const Sound& m) { w.text(m.file); }
     void operator()(const GameOver&) {}
+    void operator()(const CourseGrew& m) {
+        w.flag(m.sinceLoad);
+        w.u32(static_cast<std::uint32_t>(m.points.size()));
+        for (const auto& [countries, armies] : m.points) {
+            put(w, countries);
+            put(w, armies);
+        }
+    }
 };
 
 // The highest values of the enums the messages carry, as the game has them.
@@ -589,6 +597,20 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
         }
         case typeOf<GameOver>():
             return GameOver{};
+        case typeOf<CourseGrew>(): {
+            CourseGrew m;
+            m.sinceLoad = r.flag();
+            const std::size_t n = r.count(kItemLimit, 8);
+            for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
+                auto& [countries, armies] = m.points.emplace_back();
+                take(r, countries);
+                take(r, armies);
+                for (int p = 1; p <= 4; ++p)
+                    if (countries[p] < 0 || countries[p] > 42 || armies[p] < 0)
+                        r.fail(DecodeError::kBadValue);
+            }
+            return m;
+        }
         default:
             r.fail(DecodeError::kUnknownType);
             return std::nullopt;

@@ -186,14 +186,23 @@ struct Sound {
     bool operator==(const Sound&) const = default;
 };
 
+// The points of the course of the game noted since the last message (one
+// as every round ends), for the guest's own chart of it.
+struct CourseGrew {
+    bool sinceLoad = false;
+    // Each power's countries and armies, [power 1..4], [0] unused.
+    std::vector<std::pair<std::array<std::int64_t, 5>, std::array<std::int64_t, 5>>> points;
+    bool operator==(const CourseGrew&) const = default;
+};
+
 // The game at the host is over; the guest keeps its windows until closed.
 struct GameOver {
     bool operator==(const GameOver&) const = default;
 };
 
-using Message =
-    std::variant<Hello, GuestInput, BoxAnswer, Welcome, Refusal, WindowShown, WindowClosed,
-                 ControlsChanged, PromptOpen, BoardChanged, FactsChanged, Box, Sound, GameOver>;
+using Message = std::variant<Hello, GuestInput, BoxAnswer, Welcome, Refusal, WindowShown,
+                             WindowClosed, ControlsChanged, PromptOpen, BoardChanged, FactsChanged,
+                             Box, Sound, GameOver, CourseGrew>;
 
 enum class DecodeError {
     kNone,

@@ -72,6 +72,12 @@ std::string picture(Session& s) {
     for (int c = 1; c <= kCountries; ++c)
         out += "country " + std::to_string(c) + " " + std::to_string(s.g.countryOwner[c]) + " " +
                std::to_string(s.g.armiesOn(c)) + "\n";
+    for (const CoursePoint& point : s.g.course) {
+        out += "course";
+        for (int p = 1; p <= 4; ++p)
+            out += " " + std::to_string(point.countries[p]) + "/" + std::to_string(point.armies[p]);
+        out += "\n";
+    }
     for (const auto& [name, control] : s.w.spiel.controls)
         if (control->visible && !control->caption.empty())
             out += "spiel " + name + " " + control->caption + "\n";
@@ -144,7 +150,8 @@ int hostGame(std::map<std::string, std::string>& o) {
         refused = host.refusedInputs;
         bytes = host.bytesSent;
         for (std::size_t k = 0; k < host.bytesByKind.size(); ++k)
-            std::printf("kind %zu: %llu bytes\n", k, static_cast<unsigned long long>(host.bytesByKind[k]));
+            std::printf("kind %zu: %llu bytes\n", k,
+                        static_cast<unsigned long long>(host.bytesByKind[k]));
         for (const std::string& n : host.notices) notices += "notice " + n + "\n";
     };
     const int status = runProgram(session);
