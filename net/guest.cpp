@@ -241,7 +241,15 @@ void NetworkGuest::applyControls(const ControlsChanged& m) {
             sent.erase(sent.begin() + patch.recall);
         } else {
             changed = sent.empty() ? c : sent.front();
-            applyPatch(changed, patch);
+            ControlPatch full = patch;
+            if (!resolveWord(full.captionWord, full.fields >> kCaptionBit & 1,
+                             full.value.caption) ||
+                !resolveWord(full.nameWord, full.fields >> kNameBit & 1,
+                             full.value.accessibleName)) {
+                fail(Phase::kLost, "The host sent a window this machine cannot show.");
+                return;
+            }
+            applyPatch(changed, full);
             if (sent.size() > static_cast<std::size_t>(kRecalledStates)) sent.pop_back();
         }
         sent.insert(sent.begin(), changed);
@@ -264,6 +272,17 @@ void NetworkGuest::applyControls(const ControlsChanged& m) {
                 it->second = c.caption;
         }
     }
+}
+
+bool NetworkGuest::resolveWord(std::uint32_t word, bool present, std::string& text) {
+    if (!present) return true;
+    if (word != 0) {
+        if (word > words_.size()) return false;
+        text = words_[word - 1];
+    } else if (text.size() >= kShortestWord && words_.size() < kWordsKept) {
+        words_.push_back(text);
+    }
+    return true;
 }
 
 void NetworkGuest::applyFacts(const FactsChanged& patch) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "net/join_code.h"
@@ -50,8 +51,12 @@ struct Seat {
     std::array<CountryState, 43> board{};
     GameFacts facts;
     std::size_t courseSent = 0;
+    // The texts kept for naming again, with their numbers.
+    std::unordered_map<std::string, std::uint32_t> words;
     std::uint32_t promptSent = 0;
     std::optional<std::uint8_t> boxAnswer;
+    // Messages not yet handed to the link.
+    std::vector<std::uint8_t> outgoing;
 };
 
 class NetworkHost : public NetworkRole, public InputGate {
@@ -89,6 +94,8 @@ class NetworkHost : public NetworkRole, public InputGate {
     // time or for a control that takes none.
     int refusedInputs = 0;
     std::uint64_t bytesSent = 0;
+    // How many writes carried them: each costs the transport a record.
+    std::uint64_t writes = 0;
     // The same by the kind of message (its place in Message).
     std::array<std::uint64_t, std::variant_size_v<Message>> bytesByKind{};
     // The host's window is up before the game starts.
@@ -119,9 +126,12 @@ class NetworkHost : public NetworkRole, public InputGate {
     void applyInput(Seat& seat, const GuestInput& in);
     void drop(Seat& seat, const std::string& notice);
     void send(Seat& seat, const Message& m);
+    void flushSeats();
     void sendUpdates(Seat& seat);
     void sendWindows(Seat& seat);
     void sendPrompt(Seat& seat);
+    // The number of a text the machine keeps, or 0 when it goes in full.
+    static std::uint32_t wordFor(Seat& seat, const std::string& text);
     GameFacts factsNow() const;
     CountryState countryNow(int country) const;
     bool mirrored(const WindowModel* w) const;

@@ -210,6 +210,8 @@ constexpr std::int32_t kCoordinateLimit = 1 << 24;
 constexpr std::size_t kCaptionLimit = 4 * kTextLimit;
 
 // The fields of a control in the order of their bits.
+// The two texts that may come as words: the caption (bit 1) and the name
+// for screen readers (bit 30).
 constexpr auto kFields = std::make_tuple(
     &Control::kind, &Control::caption, &Control::visible, &Control::enabled, &Control::left,
     &Control::top, &Control::width, &Control::height, &Control::autoSize, &Control::align,
@@ -221,6 +223,8 @@ constexpr auto kFields = std::make_tuple(
     &Control::multiSelect, &Control::accessibleName, &Control::hiddenFromScreenReaders,
     &Control::accessibleDescription);
 static_assert(std::tuple_size_v<decltype(kFields)> == kControlFields);
+static_assert(std::get<kCaptionBit>(kFields) == &Control::caption);
+static_assert(std::get<kNameBit>(kFields) == &Control::accessibleName);
 
 // Calls f(bit, member pointer) for every field.
 template <class F>
@@ -315,7 +319,13 @@ void writePatch(Writer& w, const ControlPatch& p) {
     if (p.recall != 0) return;
     w.u64(p.fields);
     eachField([&](std::size_t bit, auto member) {
-        if (p.fields >> bit & 1) put(w, p.value.*member);
+        if ((p.fields >> bit & 1) == 0) return;
+        if (bit == kCaptionBit || bit == kNameBit) {
+            const std::uint32_t word = bit == kCaptionBit ? p.captionWord : p.nameWord;
+            w.u32(word);
+            if (word != 0) return;
+        }
+        put(w, p.value.*member);
     });
 }
 
@@ -328,7 +338,14 @@ ControlPatch readPatch(Reader& r) {
     p.fields = r.u64();
     if (p.fields >> kControlFields != 0) r.fail(DecodeError::kBadValue);
     eachField([&](std::size_t bit, auto member) {
-        if (p.fields >> bit & 1) take(r, p.value.*member);
+        if ((p.fields >> bit & 1) == 0) return;
+        if (bit == kCaptionBit || bit == kNameBit) {
+            std::uint32_t& word = bit == kCaptionBit ? p.captionWord : p.nameWord;
+            word = r.u32();
+            if (word > kWordsKept) r.fail(DecodeError::kBadValue);
+            if (word != 0) return;
+        }
+        take(r, p.value.*member);
     });
     const Control& c = p.value;
     for (const int v : {c.left, c.top, c.width, c.height})

@@ -145,10 +145,12 @@ int hostGame(std::map<std::string, std::string>& o) {
     }
     int refused = 0;
     std::uint64_t bytes = 0;
+    std::uint64_t writes = 0;
     std::string notices;
     games.onFinished = [&](const net::NetworkHost& host) {
         refused = host.refusedInputs;
         bytes = host.bytesSent;
+        writes = host.writes;
         for (std::size_t k = 0; k < host.bytesByKind.size(); ++k)
             std::printf("kind %zu: %llu bytes\n", k,
                         static_cast<unsigned long long>(host.bytesByKind[k]));
@@ -156,8 +158,8 @@ int hostGame(std::map<std::string, std::string>& o) {
     };
     const int status = runProgram(session);
     writeText(o["out"], picture(session) + "refused inputs " + std::to_string(refused) + "\n");
-    std::printf("bytes sent %llu in %d rounds\n", static_cast<unsigned long long>(bytes),
-                killer.rounds);
+    std::printf("bytes sent %llu in %d writes in %d rounds\n",
+                static_cast<unsigned long long>(bytes), static_cast<int>(writes), killer.rounds);
     if (o.count("log")) {
         std::string log;
         for (const std::string& line : platform.log) log += line + "\n";
