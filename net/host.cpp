@@ -554,6 +554,7 @@ void NetworkHost::pump() {
     }
     refreshWindow();
     flushSeats();
+    if (afterPump) afterPump();
 }
 
 void NetworkHost::showWaitingFor(int general) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,9 @@ class NetworkHost : public NetworkRole, public InputGate {
 
     // Brings the host's window up to date.
     void refreshWindow();
+    // Called after each look at the network (the tests act as the host's
+    // person here).
+    std::function<void()> afterPump;
 
     // NetworkRole
     void pump() override;

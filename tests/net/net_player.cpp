@@ -6,8 +6,10 @@
 //
 //   velkor-net-player host --folder DIR --data DIR --seed N --powers P
 //       --humans H --codes FILE --out FILE [--die-in-round R]
+//       [--computer-takes-over]
 //       Writes "port P" and "code GENERAL CODE" lines to FILE as the game
-//       waits for its players. With --die-in-round, kills itself as round R
+//       waits for its players. With --computer-takes-over, the computer
+//       plays a general whose machine is gone. With --die-in-round, kills itself as round R
 //       begins (after the unfinished game was written); started again in
 //       the same folder, it resumes that game and hosts it again.
 //   velkor-net-player join --folder DIR --data DIR --address HOST:PORT
@@ -38,6 +40,7 @@
 #include "net/guest.h"
 #include "net/network_play.h"
 #include "tests/support/game_setup.h"
+#include "ui/events.h"
 #include "ui/qt/tls_network.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
@@ -126,7 +129,14 @@ int hostGame(std::map<std::string, std::string>& o) {
     if (o.count("die-in-round")) killer.round = std::stoi(o["die-in-round"]);
     session.observer = &killer;
     const std::string codes = o["codes"];
-    games.onGathering = [&](const net::NetworkHost& host) {
+    // The host's person lets the computer play a general who is gone.
+    const bool computerTakesOver = o.count("computer-takes-over") > 0;
+    games.onGathering = [&](net::NetworkHost& host) {
+        if (computerTakesOver)
+            host.afterPump = [&] {
+                HostModel& w = session.w.host;
+                if (w.lblWait.visible && w.cmdComputer.visible) onClick(session, w, w.cmdComputer);
+            };
         std::string text = "port " + std::to_string(host.port()) + "\n";
         for (const net::Seat& seat : host.seats())
             if (seat.remote)

@@ -187,6 +187,17 @@ TEST_F(NetworkGame, AGuestKilledInItsTurnJoinsAgainAndTheGameEnds) {
     EXPECT_NE(log.find("notice Lord Hestwick's connection was lost."), std::string::npos);
 }
 
+TEST_F(NetworkGame, TheComputerPlaysAGeneralWhoseMachineIsGoneWhenTheHostSaysSo) {
+    Machine h = host(11, 3, 2, {"--computer-takes-over"});
+    const Codes codes = waitForCodes(path("codes"));
+    Machine gone(guestArgs(codes, codes.code.at(2), "gone", 92) << "--die-after-actions"
+                                                                << "40");
+    EXPECT_EQ(gone.finish(), -2);  // killed
+    ASSERT_EQ(h.finish(), 0);
+    const std::string log = readText(path("host.log"));
+    EXPECT_NE(log.find("notice The computer plays Lord Hestwick from now on."), std::string::npos);
+}
+
 TEST_F(NetworkGame, AHostKilledAndResumedHostsTheGameAgainForTheSameCodes) {
     Machine first = host(11, 3, 2, {"--die-in-round", "3"});
     const Codes codes = waitForCodes(path("codes"));
