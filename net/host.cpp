@@ -82,10 +82,7 @@ void NetworkHost::seatHumanGenerals(const RandomBytes& random) {
         first = false;
         seats_.push_back(std::move(seat));
     }
-    std::vector<JoinCode> codes;
-    for (const Seat& seat : seats_)
-        if (seat.remote) codes.push_back(seat.code);
-    if (listener_) listener_->acceptCodes(codes);
+    acceptSeatCodes();
 }
 
 void NetworkHost::moveSeat(int general, bool remote, const RandomBytes& random) {
@@ -95,9 +92,15 @@ void NetworkHost::moveSeat(int general, bool remote, const RandomBytes& random) 
     seat->remote = remote;
     seat->state = SeatState::kWaiting;
     if (remote) seat->code = newJoinCode(random);
+    acceptSeatCodes();
+}
+
+void NetworkHost::acceptSeatCodes() {
+    // Only the codes of generals at other machines open the door; the code
+    // of one the computer took over still does, to hear that in words.
     std::vector<JoinCode> codes;
-    for (const Seat& s : seats_)
-        if (s.remote) codes.push_back(s.code);
+    for (const Seat& seat : seats_)
+        if (seat.remote) codes.push_back(seat.code);
     if (listener_) listener_->acceptCodes(codes);
 }
 
@@ -106,10 +109,7 @@ void NetworkHost::restoreSeat(int general, const JoinCode& code) {
     if (!seat) return;
     seat->remote = true;
     seat->code = code;
-    std::vector<JoinCode> codes;
-    for (const Seat& s : seats_)
-        if (s.remote) codes.push_back(s.code);
-    if (listener_) listener_->acceptCodes(codes);
+    acceptSeatCodes();
 }
 
 void NetworkHost::finish() {

@@ -124,6 +124,7 @@ class NetworkHost : public NetworkRole, public InputGate {
 
   private:
     Seat* seatOf(int general);
+    void acceptSeatCodes();
     void takeArrivals();
     void readSeat(Seat& seat);
     void handle(Seat& seat, const Message& m);
