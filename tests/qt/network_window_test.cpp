@@ -97,5 +97,131 @@ TEST(NetworkWindow, AClickOnACountryInTheGuestsWindowPlacesAnArmyAtTheHost) {
         << armies->text().toStdString() << " after " << before;
 }
 
+// The guest's general's will: its strongest country on the front and the
+// weakest enemy beside it.
+struct Front {
+    int from = 0, to = 0, margin = -1000000;
+};
+Front bestFront(const GameState& g, int me) {
+    Front best;
+    for (int c = 1; c <= kCountries; ++c) {
+        if (g.countryOwner[c] != me) continue;
+        forNeighbours(g, c, [&](int n) {
+            if (g.countryOwner[n] == me) return;
+            const int margin = g.armiesOn(c) - g.armiesOn(n);
+            if (margin > best.margin) best = {c, n, margin};
+        });
+    }
+    return best;
+}
+
+// A whole game at the guest's real window: every answer of its general is a
+// key or a click on a widget: everything on its strongest front, an attack
+// whenever it has two armies more, never a transfer.
+TEST(NetworkWindow, AGuestPlaysAWholeGameThroughItsWindow) {
+    test::ensureQApplication();
+    test::WorkFolder folder("network-whole-game");
+    std::filesystem::create_directories("host");
+    const auto here = [](const char* name) {
+        return QString::fromStdString(std::filesystem::absolute(name).string());
+    };
+    test::Machine host({"host", "--folder", here("host"), "--data", VELKOR_DATA_DIR, "--seed", "8",
+                        "--powers", "2", "--humans", "2", "--codes", here("codes"), "--out",
+                        here("host.out")});
+    const test::Codes codes = test::waitForCodes(here("codes").toStdString());
+    ASSERT_EQ(codes.code.size(), 1u);
+
+    GuestWindow w;
+    net::Connection c = w.program.network.connect("127.0.0.1", codes.port,
+                                                  *net::parseJoinCode(codes.code.at(2)), 10);
+    ASSERT_TRUE(c.link);
+    w.guest = std::make_unique<net::NetworkGuest>(w.program.session, w.program.relay,
+                                                  std::move(c.link), kVersion);
+    Session& s = w.program.session;
+    SpielModel& spiel = s.w.spiel;
+    const auto click = [&](WindowModel& window, const Control& control) {
+        QWidget* widget = w.program.platform.widgetOf(window, control);
+        ASSERT_TRUE(widget && widget->isVisible()) << window.nameOf(&control);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    std::uint32_t answered = 0;
+    int answers = 0;
+    using Phase = net::NetworkGuest::Phase;
+    const auto over = [&] {
+        return w.guest->phase() != Phase::kGreeting && w.guest->phase() != Phase::kPlaying;
+    };
+    while (!over()) {
+        ASSERT_TRUE(w.pumpUntil(
+            [&] {
+                return over() || (w.guest->promptIsMine() && w.guest->promptSerial() != answered);
+            },
+            60));
+        if (over()) break;
+        answered = w.guest->promptSerial();
+        ++answers;
+        // Let the window show what came with the prompt.
+        w.program.relay.processEvents();
+        const GameState& g = s.g;
+        switch (w.guest->promptKind()) {
+            case WaitKind::kNumber: {
+                auto* number = qobject_cast<QLineEdit*>(w.widget(spiel.ZahlArmeen));
+                ASSERT_TRUE(number && number->isVisible());
+                number->setFocus();
+                number->selectAll();
+                QTest::keyClicks(number,
+                                 QString::number(g.numberLimit >= 9999 ? 1 : g.numberLimit));
+                QTest::keyClick(number, Qt::Key_Return);
+                break;
+            }
+            case WaitKind::kClick: {
+                const Front front = bestFront(g, w.guest->general());
+                int country = spiel.prompt == Prompt::kAttackTarget ? 0 : front.from;
+                // The weakest enemy beside the country the attack starts from.
+                if (spiel.prompt == Prompt::kAttackTarget)
+                    forNeighbours(g, g.attackFrom, [&](int n) {
+                        if (g.countryOwner[n] != w.guest->general() &&
+                            (!country || g.armiesOn(n) < g.armiesOn(country)))
+                            country = n;
+                    });
+                ASSERT_NE(country, 0);
+                click(spiel, spiel.img[country]);
+                break;
+            }
+            case WaitKind::kQuestion: {
+                const bool attack = spiel.prompt == Prompt::kAttackQuestion ||
+                                    spiel.prompt == Prompt::kContinueAttackQuestion;
+                const bool yes = attack ? bestFront(g, w.guest->general()).margin >= 2
+                                        : spiel.prompt != Prompt::kTransferQuestion;
+                click(spiel, yes ? spiel.cmdJa : spiel.cmdNein);
+                break;
+            }
+            case WaitKind::kAcknowledge:
+                click(spiel, spiel.cmdWeiter);
+                break;
+            case WaitKind::kDialog: {
+                bool pressed = false;
+                for (WindowModel* dialog : std::initializer_list<WindowModel*>{
+                         &s.w.cards, &s.w.luftlande, &s.w.aussch, &s.w.spielstd, &s.w.highscor})
+                    for (const char* name : {"cmdTausch", "cmdOK", "cmdLLNein", "cmdNichtTausch"}) {
+                        const Control* button = dialog->find(name);
+                        QWidget* widget =
+                            button ? w.program.platform.widgetOf(*dialog, *button) : nullptr;
+                        if (pressed || !widget || !widget->isVisible() || !widget->isEnabled())
+                            continue;
+                        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+                        pressed = true;
+                    }
+                EXPECT_TRUE(pressed) << "a dialog without a button to press";
+                break;
+            }
+            case WaitKind::kPause:
+                break;
+        }
+    }
+    EXPECT_EQ(w.guest->phase(), Phase::kOver) << w.guest->failure();
+    EXPECT_GT(answers, 10);
+    EXPECT_EQ(host.finish(), 0);
+}
+
 }  // namespace
 }  // namespace velkor
