@@ -426,7 +426,10 @@ void NetworkHost::sendWindows(Seat& seat) {
         send(seat, WindowClosed{static_cast<std::uint8_t>(it->window->id)});
         it = seat.shown.erase(it);
     }
-    for (const auto& [w, modal] : mirrored_) {
+    for (const auto& [window, shownModal] : mirrored_) {
+        // Plain names: a lambda below takes the window.
+        WindowModel* const w = window;
+        const bool modal = shownModal;
         auto it = std::find_if(seat.shown.begin(), seat.shown.end(),
                                [&](const Seat::Shown& s) { return s.window == w; });
         const bool fresh = it == seat.shown.end();

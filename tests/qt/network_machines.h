@@ -39,7 +39,8 @@ class Machine {
     }
     // Waits for the end; returns the exit status, -1 when it had to be killed.
     int finish(int seconds = 120) {
-        if (!process_.waitForFinished(seconds * 1000)) {
+        // A process whose end the event loop has seen already is not waited for.
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(seconds * 1000)) {
             process_.kill();
             process_.waitForFinished(5000);
             return -1;
