@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/net/host_codes.h"
 #include "tests/qt/qt_app.h"
 
 namespace velkor {
@@ -70,30 +71,10 @@ class Machine {
     std::string output_;
 };
 
-struct Codes {
-    int port = 0;
-    std::map<int, std::string> code;  // by general
-};
+using Codes = test::HostCodes;
 
-// Waits until the host wrote its port and codes (a second time, when a
-// game is hosted again, to a file removed before).
 Codes waitForCodes(const std::string& file) {
-    Codes codes;
-    for (int i = 0; i < 300 && codes.code.empty(); ++i) {
-        std::istringstream in(readText(file));
-        std::string word;
-        while (in >> word) {
-            if (word == "port") in >> codes.port;
-            if (word == "code") {
-                int general = 0;
-                std::string text;
-                in >> general >> text;
-                codes.code[general] = text;
-            }
-        }
-        if (codes.code.empty()) QThread::msleep(50);
-    }
-    return codes;
+    return test::waitForHostCodes(file);
 }
 
 class NetworkGame : public ::testing::Test {
