@@ -260,8 +260,8 @@ def main():
     parser.add_argument("--positions", help="a folder of position files")
     parser.add_argument("--sim", help="the velkor-sim to measure (default: the build's)")
     parser.add_argument("--game", help="the velkor to measure (default: the build's)")
-    parser.add_argument("--clicks", type=int, default=150, help="network: clicks timed each way")
-    parser.add_argument("--seeds", type=int, default=3, help="network: games of each kind")
+    parser.add_argument("--clicks", type=int, default=300, help="network: clicks timed each way")
+    parser.add_argument("--seeds", type=int, default=5, help="network: games of each kind")
     args = parser.parse_args()
     if args.what == "network":
         network(args)

@@ -15,7 +15,8 @@
 //         that the computer's moves do not make the run long.
 // bytes   What a four-power game's host sends each remote machine per round:
 //         velkor-net-player host with two and with four human generals and
-//         a velkor-net-player guest for each remote one, over a few seeds.
+//         a velkor-net-player guest for each remote one, over a few seeds,
+//         with the share of each kind of message.
 //
 // Times are wall times of real clicks (QTest), median and 90th percentile.
 // Nothing here is asserted: the figures are reported, and the README cites
@@ -30,8 +31,11 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,8 +60,8 @@ const std::string kVersion = "network test";
 struct Options {
     QString player;
     QString data;
-    int clicks = 150;
-    int seeds = 3;
+    int clicks = 300;
+    int seeds = 5;
     QString only;
 };
 
@@ -347,9 +351,18 @@ ClickTimer localClicks(const Options& o, int seed) {
 
 // ---- bytes ----
 
+// The kinds of message, in the order of net::Message, as the host counts
+// them.
+const char* const kKinds[] = {"Hello",      "GuestInput",   "BoxAnswer",    "Welcome",
+                              "Refusal",    "WindowShown",  "WindowClosed", "ControlsChanged",
+                              "PromptOpen", "BoardChanged", "FactsChanged", "Box",
+                              "Sound",      "GameOver"};
+constexpr std::size_t kKindCount = std::size(kKinds);
+
 struct Bytes {
     double perGuestAndRound = 0;
     int rounds = 0;
+    std::array<double, kKindCount> byKind{};  // bytes of all guests together
 };
 
 Bytes bytesOfGame(const Options& o, int seed, int humans) {
@@ -378,7 +391,16 @@ Bytes bytesOfGame(const Options& o, int seed, int humans) {
         std::fprintf(stderr, "velkor-network-benchmark: no count from the host of seed %d\n", seed);
         return {};
     }
-    return {static_cast<double>(bytes) / static_cast<double>(codes.code.size()) / rounds, rounds};
+    Bytes b{static_cast<double>(bytes) / static_cast<double>(codes.code.size()) / rounds, rounds};
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::size_t kind = 0;
+        unsigned long long n = 0;
+        if (std::sscanf(line.c_str(), "kind %zu: %llu bytes", &kind, &n) == 2 && kind < kKindCount)
+            b.byKind[kind] = static_cast<double>(n);
+    }
+    return b;
 }
 
 void report(const char* what, const ClickTimer& t) {
@@ -423,10 +445,12 @@ int run(const Options& o) {
         for (const int humans : {2, 4}) {
             std::vector<double> perRound;
             std::string each;
+            std::array<double, kKindCount> byKind{};
             for (int seed = 1; seed <= o.seeds; ++seed) {
                 const Bytes b = bytesOfGame(o, seed, humans);
                 if (b.rounds == 0) continue;
                 perRound.push_back(b.perGuestAndRound);
+                for (std::size_t k = 0; k < kKindCount; ++k) byKind[k] += b.byKind[k];
                 each += " " + std::to_string(static_cast<long>(b.perGuestAndRound + 0.5)) + "/" +
                         std::to_string(b.rounds);
             }
@@ -434,6 +458,16 @@ int run(const Options& o) {
                                      (humans > 2 ? "s" : "") + ", per guest";
             std::printf("%-34s %6zu %9.0f%s\n", what.c_str(), perRound.size(),
                         quantile(perRound, 0.5), each.c_str());
+            // Where the bytes go, over all seeds: the kinds of 1 % or more.
+            double total = 0;
+            for (const double n : byKind) total += n;
+            std::string shares;
+            for (std::size_t k = 0; k < kKindCount; ++k)
+                if (total > 0 && byKind[k] >= total / 100)
+                    shares += std::string(shares.empty() ? "" : ", ") + kKinds[k] + " " +
+                              std::to_string(static_cast<int>(100 * byKind[k] / total + 0.5)) +
+                              " %";
+            std::printf("%-34s %s\n", "  by kind", shares.c_str());
         }
     }
     return remote.lost + local.lost > 0 ? 1 : 0;
