@@ -16,7 +16,8 @@
 // bytes   What a four-power game's host sends each remote machine per round:
 //         velkor-net-player host with two and with four human generals and
 //         a velkor-net-player guest for each remote one, over a few seeds,
-//         with the share of each kind of message.
+//         with the share of each kind of message and the transport's
+//         writes (each a record of its own on the wire).
 //
 // Times are wall times of real clicks (QTest), median and 90th percentile.
 // Nothing here is asserted: the figures are reported, and the README cites
@@ -37,6 +38,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/game_state.h"
@@ -44,6 +46,7 @@
 #include "core/session.h"
 #include "files/files.h"
 #include "net/guest.h"
+#include "net/messages.h"
 #include "net/relay_platform.h"
 #include "tests/net/host_codes.h"
 #include "tests/support/game_setup.h"
@@ -356,11 +359,14 @@ ClickTimer localClicks(const Options& o, int seed) {
 const char* const kKinds[] = {"Hello",      "GuestInput",   "BoxAnswer",    "Welcome",
                               "Refusal",    "WindowShown",  "WindowClosed", "ControlsChanged",
                               "PromptOpen", "BoardChanged", "FactsChanged", "Box",
-                              "Sound",      "GameOver"};
-constexpr std::size_t kKindCount = std::size(kKinds);
+                              "Sound",      "GameOver",     "CourseGrew"};
+constexpr std::size_t kKindCount = std::variant_size_v<net::Message>;
+static_assert(std::size(kKinds) == kKindCount, "a name for every kind of message");
 
 struct Bytes {
     double perGuestAndRound = 0;
+    // The transport's writes, each a record of its own on the wire.
+    double writesPerGuestAndRound = 0;
     int rounds = 0;
     std::array<double, kKindCount> byKind{};  // bytes of all guests together
 };
@@ -383,15 +389,18 @@ Bytes bytesOfGame(const Options& o, int seed, int humans) {
     const std::string out = host.finish(600);
     for (auto& g : guests) g->finish(30);
     unsigned long long bytes = 0;
+    int writes = 0;
     int rounds = 0;
     const auto at = out.find("bytes sent ");
     if (at == std::string::npos ||
-        std::sscanf(out.c_str() + at, "bytes sent %llu in %d rounds", &bytes, &rounds) != 2 ||
+        std::sscanf(out.c_str() + at, "bytes sent %llu in %d writes in %d rounds", &bytes, &writes,
+                    &rounds) != 3 ||
         rounds == 0 || codes.code.empty()) {
         std::fprintf(stderr, "velkor-network-benchmark: no count from the host of seed %d\n", seed);
         return {};
     }
-    Bytes b{static_cast<double>(bytes) / static_cast<double>(codes.code.size()) / rounds, rounds};
+    const double remote = static_cast<double>(codes.code.size());
+    Bytes b{static_cast<double>(bytes) / remote / rounds, writes / remote / rounds, rounds};
     std::istringstream lines(out);
     std::string line;
     while (std::getline(lines, line)) {
@@ -442,14 +451,16 @@ int run(const Options& o) {
     if (all || o.only == "bytes") {
         std::printf("\n%-34s %6s %9s %s\n", "four powers, bytes per round", "seeds", "median",
                     "per seed (bytes per guest and round / rounds)");
+
         for (const int humans : {2, 4}) {
-            std::vector<double> perRound;
+            std::vector<double> perRound, writes;
             std::string each;
             std::array<double, kKindCount> byKind{};
             for (int seed = 1; seed <= o.seeds; ++seed) {
                 const Bytes b = bytesOfGame(o, seed, humans);
                 if (b.rounds == 0) continue;
                 perRound.push_back(b.perGuestAndRound);
+                writes.push_back(b.writesPerGuestAndRound);
                 for (std::size_t k = 0; k < kKindCount; ++k) byKind[k] += b.byKind[k];
                 each += " " + std::to_string(static_cast<long>(b.perGuestAndRound + 0.5)) + "/" +
                         std::to_string(b.rounds);
@@ -468,6 +479,8 @@ int run(const Options& o) {
                               std::to_string(static_cast<int>(100 * byKind[k] / total + 0.5)) +
                               " %";
             std::printf("%-34s %s\n", "  by kind", shares.c_str());
+            std::printf("%-34s %6s %9.1f\n", "  writes per guest and round", "",
+                        quantile(writes, 0.5));
         }
     }
     return remote.lost + local.lost > 0 ? 1 : 0;

@@ -11,6 +11,8 @@ namespace velkor::net {
 namespace {
 
 constexpr std::size_t kBytesPerPump = 1024 * 1024;
+// A point each round: far more than the longest game plays.
+constexpr std::size_t kCourseLimit = 1'000'000;
 
 const char* refusalText(Refusal::Reason r) {
     switch (r) {
@@ -198,6 +200,21 @@ void NetworkGuest::handle(const Message& m) {
             send(BoxAnswer{static_cast<std::uint8_t>(r == MsgResult::kYes  ? 1
                                                      : r == MsgResult::kNo ? 2
                                                                            : 0)});
+    } else if (const auto* grew = std::get_if<CourseGrew>(&m)) {
+        GameState& g = s_.g;
+        g.courseSinceLoad = grew->sinceLoad;
+        // As long as a game can be; a host that sends more is no host.
+        if (g.course.size() + grew->points.size() > kCourseLimit) {
+            fail(Phase::kLost, "The host sent a course longer than any game.");
+            return;
+        }
+        for (const auto& [countries, armies] : grew->points) {
+            CoursePoint& point = g.course.emplace_back();
+            for (int p = 1; p <= 4; ++p) {
+                point.countries[p] = countries[p];
+                point.armies[p] = armies[p];
+            }
+        }
     } else if (const auto* sound = std::get_if<Sound>(&m)) {
         // The switch of this machine decides.
         if (s_.g.settings.sound != 0) relay_.inner().playWav(sound->file);
@@ -224,7 +241,15 @@ void NetworkGuest::applyControls(const ControlsChanged& m) {
             sent.erase(sent.begin() + patch.recall);
         } else {
             changed = sent.empty() ? c : sent.front();
-            applyPatch(changed, patch);
+            ControlPatch full = patch;
+            if (!resolveWord(full.captionWord, full.fields >> kCaptionBit & 1,
+                             full.value.caption) ||
+                !resolveWord(full.nameWord, full.fields >> kNameBit & 1,
+                             full.value.accessibleName)) {
+                fail(Phase::kLost, "The host sent a window this machine cannot show.");
+                return;
+            }
+            applyPatch(changed, full);
             if (sent.size() > static_cast<std::size_t>(kRecalledStates)) sent.pop_back();
         }
         sent.insert(sent.begin(), changed);
@@ -247,6 +272,17 @@ void NetworkGuest::applyControls(const ControlsChanged& m) {
                 it->second = c.caption;
         }
     }
+}
+
+bool NetworkGuest::resolveWord(std::uint32_t word, bool present, std::string& text) {
+    if (!present) return true;
+    if (word != 0) {
+        if (word > words_.size()) return false;
+        text = words_[word - 1];
+    } else if (text.size() >= kShortestWord && words_.size() < kWordsKept) {
+        words_.push_back(text);
+    }
+    return true;
 }
 
 void NetworkGuest::applyFacts(const FactsChanged& patch) {

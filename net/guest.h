@@ -71,6 +71,9 @@ class NetworkGuest : public NetworkRole, public InputGate {
     bool mirrored(const WindowModel* w) const;
     void applyControls(const ControlsChanged& m);
     void applyFacts(const FactsChanged& m);
+    // Puts the kept text `word` names into `text`, or keeps `text`; false
+    // for a number never given.
+    bool resolveWord(std::uint32_t word, bool present, std::string& text);
     void applyBoard(const BoardChanged& m);
     void keepMenusOwn();
 
@@ -85,6 +88,8 @@ class NetworkGuest : public NetworkRole, public InputGate {
     std::uint32_t answered_ = 0;
     bool mapLoaded_ = false;
     GameFacts facts_;
+    // The texts kept for naming again (kWordsKept).
+    std::vector<std::string> words_;
     // For each window and control the states the host sent, newest first.
     std::array<std::vector<std::vector<Control>>, 16> states_;
     std::vector<WindowModel*> mirrored_;

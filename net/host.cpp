@@ -51,10 +51,10 @@ NetworkHost::NetworkHost(Session& s, RelayPlatform& relay, std::unique_ptr<Liste
 
 NetworkHost::~NetworkHost() {
     for (Seat& seat : seats_)
-        if (seat.link) {
-            if (seat.greeted) send(seat, GameOver{});
-            seat.link->close();
-        }
+        if (seat.link && seat.greeted) send(seat, GameOver{});
+    flushSeats();
+    for (Seat& seat : seats_)
+        if (seat.link) seat.link->close();
     if (relay_.role() == this) relay_.setRole(nullptr);
     if (s_.inputGate == this) s_.inputGate = nullptr;
 }
@@ -82,10 +82,7 @@ void NetworkHost::seatHumanGenerals(const RandomBytes& random) {
         first = false;
         seats_.push_back(std::move(seat));
     }
-    std::vector<JoinCode> codes;
-    for (const Seat& seat : seats_)
-        if (seat.remote) codes.push_back(seat.code);
-    if (listener_) listener_->acceptCodes(codes);
+    acceptSeatCodes();
 }
 
 void NetworkHost::moveSeat(int general, bool remote, const RandomBytes& random) {
@@ -95,9 +92,15 @@ void NetworkHost::moveSeat(int general, bool remote, const RandomBytes& random) 
     seat->remote = remote;
     seat->state = SeatState::kWaiting;
     if (remote) seat->code = newJoinCode(random);
+    acceptSeatCodes();
+}
+
+void NetworkHost::acceptSeatCodes() {
+    // Only the codes of generals at other machines open the door; the code
+    // of one the computer took over still does, to hear that in words.
     std::vector<JoinCode> codes;
-    for (const Seat& s : seats_)
-        if (s.remote) codes.push_back(s.code);
+    for (const Seat& seat : seats_)
+        if (seat.remote) codes.push_back(seat.code);
     if (listener_) listener_->acceptCodes(codes);
 }
 
@@ -106,10 +109,7 @@ void NetworkHost::restoreSeat(int general, const JoinCode& code) {
     if (!seat) return;
     seat->remote = true;
     seat->code = code;
-    std::vector<JoinCode> codes;
-    for (const Seat& s : seats_)
-        if (s.remote) codes.push_back(s.code);
-    if (listener_) listener_->acceptCodes(codes);
+    acceptSeatCodes();
 }
 
 void NetworkHost::finish() {
@@ -117,6 +117,7 @@ void NetworkHost::finish() {
         readSeat(seat);
         sendUpdates(seat);
         if (seat.link && seat.greeted) send(seat, GameOver{});
+        flushSeats();
         if (seat.link) {
             // The program may end next: what the machine has yet to see goes
             // out first.
@@ -176,12 +177,17 @@ void NetworkHost::refreshWindow() {
 }
 
 void NetworkHost::drop(Seat& seat, const std::string& notice) {
+    // What was said last (a refusal) still goes.
+    if (seat.link && !seat.outgoing.empty()) seat.link->write(seat.outgoing);
+    seat.outgoing.clear();
     if (seat.link) seat.link->close();
     seat.link.reset();
     seat.stream = MessageStream(false);
     seat.greeted = false;
     seat.shown.clear();
     seat.informed = false;
+    seat.courseSent = 0;
+    seat.words.clear();
     seat.boxAnswer.reset();
     if (seat.state == SeatState::kConnected) seat.state = SeatState::kLost;
     note(notice);
@@ -192,7 +198,19 @@ void NetworkHost::send(Seat& seat, const Message& m) {
     const std::vector<std::uint8_t> bytes = encodeMessage(m);
     bytesSent += bytes.size();
     bytesByKind[m.index()] += bytes.size();
-    seat.link->write(bytes);
+    seat.outgoing.insert(seat.outgoing.end(), bytes.begin(), bytes.end());
+}
+
+void NetworkHost::flushSeats() {
+    // One write for what a look at the game found: one record of the
+    // transport instead of one for each message.
+    for (Seat& seat : seats_) {
+        if (seat.link && !seat.outgoing.empty()) {
+            seat.link->write(seat.outgoing);
+            ++writes;
+        }
+        seat.outgoing.clear();
+    }
 }
 
 void NetworkHost::takeArrivals() {
@@ -424,7 +442,10 @@ void NetworkHost::sendWindows(Seat& seat) {
             const Control& now = *w->controls[k].second;
             std::vector<Control>& states = shown.states[k];
             if (!states.empty() && states.front() == now) continue;
-            ControlPatch patch{static_cast<std::uint16_t>(k), 0, 0, {}};
+            // A control too large for a message is not sent at all.
+            const std::size_t n = roughSize(now);
+            if (n > kControlsPerMessage) continue;
+            ControlPatch patch{static_cast<std::uint16_t>(k), 0, 0, {}, 0, 0};
             // A state sent not long ago is named, not sent again; a window
             // new to the machine comes whole, then only what changed.
             const auto again = std::find(states.begin(), states.end(), now);
@@ -435,18 +456,19 @@ void NetworkHost::sendWindows(Seat& seat) {
                 patch.fields = states.empty() ? (std::uint64_t{1} << kControlFields) - 1
                                               : changedFields(states.front(), now);
                 patch.value = now;
+                if (patch.fields >> kCaptionBit & 1) patch.captionWord = wordFor(seat, now.caption);
+                if (patch.fields >> kNameBit & 1)
+                    patch.nameWord = wordFor(seat, now.accessibleName);
                 if (states.size() > static_cast<std::size_t>(kRecalledStates)) states.pop_back();
             }
             states.insert(states.begin(), now);
-            const std::size_t n = patch.recall ? 4 : roughSize(now);
-            if (n > kControlsPerMessage) continue;
             if (size + n > kControlsPerMessage) {
                 send(seat, batch);
                 batch.controls.clear();
                 size = 0;
             }
+            size += patch.recall ? 4 : n;
             batch.controls.push_back(std::move(patch));
-            size += n;
         }
         if (!batch.controls.empty()) send(seat, batch);
         // The frame after the controls: a window never appears half drawn.
@@ -459,6 +481,15 @@ void NetworkHost::sendWindows(Seat& seat) {
             shown.frame = frame;
         }
     }
+}
+
+std::uint32_t NetworkHost::wordFor(Seat& seat, const std::string& text) {
+    if (text.size() < kShortestWord) return 0;
+    if (const auto it = seat.words.find(text); it != seat.words.end()) return it->second;
+    // Sent in full this time, and kept for the next.
+    if (seat.words.size() < kWordsKept)
+        seat.words.emplace(text, static_cast<std::uint32_t>(seat.words.size() + 1));
+    return 0;
 }
 
 void NetworkHost::sendPrompt(Seat& seat) {
@@ -487,6 +518,21 @@ void NetworkHost::sendUpdates(Seat& seat) {
         seat.board[c] = now;
     }
     if (!board.countries.empty()) send(seat, board);
+    const std::vector<CoursePoint>& course = s_.g.course;
+    if (seat.courseSent > course.size()) seat.courseSent = 0;
+    if (seat.courseSent < course.size()) {
+        CourseGrew grew{s_.g.courseSinceLoad, {}};
+        for (std::size_t k = seat.courseSent; k < course.size() && grew.points.size() < kItemLimit;
+             ++k) {
+            auto& [countries, armies] = grew.points.emplace_back();
+            for (int p = 1; p <= 4; ++p) {
+                countries[p] = course[k].countries[p];
+                armies[p] = course[k].armies[p];
+            }
+        }
+        seat.courseSent += grew.points.size();
+        send(seat, grew);
+    }
     seat.informed = true;
     sendWindows(seat);
 }
@@ -507,6 +553,8 @@ void NetworkHost::pump() {
         showWaitingFor(0);
     }
     refreshWindow();
+    flushSeats();
+    if (afterPump) afterPump();
 }
 
 void NetworkHost::showWaitingFor(int general) {
@@ -543,6 +591,7 @@ void NetworkHost::beforeWait(WaitKind kind) {
     lastPrompt_ = now;
     for (Seat& seat : seats_)
         if (seat.link && seat.greeted) sendPrompt(seat);
+    flushSeats();
 }
 
 bool NetworkHost::waitsOnNetwork(WaitKind kind) {
@@ -564,6 +613,7 @@ std::optional<MsgResult> NetworkHost::messageBox(const std::string& text, const 
     seat->boxAnswer.reset();
     send(*seat, Box{text, title, static_cast<std::uint8_t>(icon),
                     static_cast<std::uint8_t>(buttons), true});
+    flushSeats();
     for (;;) {
         pump();
         if (!seat->link || !seat->greeted) return fallback;
@@ -602,6 +652,7 @@ void NetworkHost::soundPlayed(const std::string& file) {
         return;
     for (Seat& seat : seats_)
         if (seat.link && seat.greeted) send(seat, Sound{file});
+    flushSeats();
 }
 
 bool NetworkHost::letThrough(Session& s, const WindowEvent& e) {

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "net/join_code.h"
@@ -49,8 +51,13 @@ struct Seat {
     bool informed = false;
     std::array<CountryState, 43> board{};
     GameFacts facts;
+    std::size_t courseSent = 0;
+    // The texts kept for naming again, with their numbers.
+    std::unordered_map<std::string, std::uint32_t> words;
     std::uint32_t promptSent = 0;
     std::optional<std::uint8_t> boxAnswer;
+    // Messages not yet handed to the link.
+    std::vector<std::uint8_t> outgoing;
 };
 
 class NetworkHost : public NetworkRole, public InputGate {
@@ -88,6 +95,8 @@ class NetworkHost : public NetworkRole, public InputGate {
     // time or for a control that takes none.
     int refusedInputs = 0;
     std::uint64_t bytesSent = 0;
+    // How many writes carried them: each costs the transport a record.
+    std::uint64_t writes = 0;
     // The same by the kind of message (its place in Message).
     std::array<std::uint64_t, std::variant_size_v<Message>> bytesByKind{};
     // The host's window is up before the game starts.
@@ -95,6 +104,9 @@ class NetworkHost : public NetworkRole, public InputGate {
 
     // Brings the host's window up to date.
     void refreshWindow();
+    // Called after each look at the network (the tests act as the host's
+    // person here).
+    std::function<void()> afterPump;
 
     // NetworkRole
     void pump() override;
@@ -112,15 +124,19 @@ class NetworkHost : public NetworkRole, public InputGate {
 
   private:
     Seat* seatOf(int general);
+    void acceptSeatCodes();
     void takeArrivals();
     void readSeat(Seat& seat);
     void handle(Seat& seat, const Message& m);
     void applyInput(Seat& seat, const GuestInput& in);
     void drop(Seat& seat, const std::string& notice);
     void send(Seat& seat, const Message& m);
+    void flushSeats();
     void sendUpdates(Seat& seat);
     void sendWindows(Seat& seat);
     void sendPrompt(Seat& seat);
+    // The number of a text the machine keeps, or 0 when it goes in full.
+    static std::uint32_t wordFor(Seat& seat, const std::string& text);
     GameFacts factsNow() const;
     CountryState countryNow(int country) const;
     bool mirrored(const WindowModel* w) const;

@@ -210,6 +210,8 @@ constexpr std::int32_t kCoordinateLimit = 1 << 24;
 constexpr std::size_t kCaptionLimit = 4 * kTextLimit;
 
 // The fields of a control in the order of their bits.
+// The two texts that may come as words: the caption (bit 1) and the name
+// for screen readers (bit 30).
 constexpr auto kFields = std::make_tuple(
     &Control::kind, &Control::caption, &Control::visible, &Control::enabled, &Control::left,
     &Control::top, &Control::width, &Control::height, &Control::autoSize, &Control::align,
@@ -221,6 +223,8 @@ constexpr auto kFields = std::make_tuple(
     &Control::multiSelect, &Control::accessibleName, &Control::hiddenFromScreenReaders,
     &Control::accessibleDescription);
 static_assert(std::tuple_size_v<decltype(kFields)> == kControlFields);
+static_assert(std::get<kCaptionBit>(kFields) == &Control::caption);
+static_assert(std::get<kNameBit>(kFields) == &Control::accessibleName);
 
 // Calls f(bit, member pointer) for every field.
 template <class F>
@@ -315,7 +319,13 @@ void writePatch(Writer& w, const ControlPatch& p) {
     if (p.recall != 0) return;
     w.u64(p.fields);
     eachField([&](std::size_t bit, auto member) {
-        if (p.fields >> bit & 1) put(w, p.value.*member);
+        if ((p.fields >> bit & 1) == 0) return;
+        if (bit == kCaptionBit || bit == kNameBit) {
+            const std::uint32_t word = bit == kCaptionBit ? p.captionWord : p.nameWord;
+            w.u32(word);
+            if (word != 0) return;
+        }
+        put(w, p.value.*member);
     });
 }
 
@@ -328,7 +338,14 @@ ControlPatch readPatch(Reader& r) {
     p.fields = r.u64();
     if (p.fields >> kControlFields != 0) r.fail(DecodeError::kBadValue);
     eachField([&](std::size_t bit, auto member) {
-        if (p.fields >> bit & 1) take(r, p.value.*member);
+        if ((p.fields >> bit & 1) == 0) return;
+        if (bit == kCaptionBit || bit == kNameBit) {
+            std::uint32_t& word = bit == kCaptionBit ? p.captionWord : p.nameWord;
+            word = r.u32();
+            if (word > kWordsKept) r.fail(DecodeError::kBadValue);
+            if (word != 0) return;
+        }
+        take(r, p.value.*member);
     });
     const Control& c = p.value;
     for (const int v : {c.left, c.top, c.width, c.height})
@@ -472,6 +489,14 @@ struct Encode {
     }
     void operator()(const Sound& m) { w.text(m.file); }
     void operator()(const GameOver&) {}
+    void operator()(const CourseGrew& m) {
+        w.flag(m.sinceLoad);
+        w.u32(static_cast<std::uint32_t>(m.points.size()));
+        for (const auto& [countries, armies] : m.points) {
+            put(w, countries);
+            put(w, armies);
+        }
+    }
 };
 
 // The highest values of the enums the messages carry, as the game has them.
@@ -589,6 +614,20 @@ std::optional<Message> decodeBody(Reader& r, std::uint8_t type) {
         }
         case typeOf<GameOver>():
             return GameOver{};
+        case typeOf<CourseGrew>(): {
+            CourseGrew m;
+            m.sinceLoad = r.flag();
+            const std::size_t n = r.count(kItemLimit, 8);
+            for (std::size_t k = 0; k < n && r.error == DecodeError::kNone; ++k) {
+                auto& [countries, armies] = m.points.emplace_back();
+                take(r, countries);
+                take(r, armies);
+                for (int p = 1; p <= 4; ++p)
+                    if (countries[p] < 0 || countries[p] > 42 || armies[p] < 0)
+                        r.fail(DecodeError::kBadValue);
+            }
+            return m;
+        }
         default:
             r.fail(DecodeError::kUnknownType);
             return std::nullopt;

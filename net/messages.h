@@ -100,8 +100,20 @@ struct ControlPatch {
     std::uint8_t recall = 0;
     std::uint64_t fields = 0;
     Control value;
+    // Not 0: the caption, or the name for screen readers, is the kept text
+    // of this number (from 1), not sent again: headings, prompts and names
+    // come back turn after turn.
+    std::uint32_t captionWord = 0;
+    std::uint32_t nameWord = 0;
     bool operator==(const ControlPatch&) const = default;
 };
+// The texts both sides keep for naming again, numbered in the order they
+// went: every caption and name of at least kShortestWord bytes sent in
+// full (caption before name within a control), the first kWordsKept.
+inline constexpr std::size_t kWordsKept = 4096;
+inline constexpr std::size_t kShortestWord = 6;
+inline constexpr std::size_t kCaptionBit = 1;
+inline constexpr std::size_t kNameBit = 30;
 inline constexpr int kControlFields = 33;
 inline constexpr int kRecalledStates = 3;
 // The fields in which `after` differs from `before`.
@@ -186,14 +198,23 @@ struct Sound {
     bool operator==(const Sound&) const = default;
 };
 
+// The points of the course of the game noted since the last message (one
+// as every round ends), for the guest's own chart of it.
+struct CourseGrew {
+    bool sinceLoad = false;
+    // Each power's countries and armies, [power 1..4], [0] unused.
+    std::vector<std::pair<std::array<std::int64_t, 5>, std::array<std::int64_t, 5>>> points;
+    bool operator==(const CourseGrew&) const = default;
+};
+
 // The game at the host is over; the guest keeps its windows until closed.
 struct GameOver {
     bool operator==(const GameOver&) const = default;
 };
 
-using Message =
-    std::variant<Hello, GuestInput, BoxAnswer, Welcome, Refusal, WindowShown, WindowClosed,
-                 ControlsChanged, PromptOpen, BoardChanged, FactsChanged, Box, Sound, GameOver>;
+using Message = std::variant<Hello, GuestInput, BoxAnswer, Welcome, Refusal, WindowShown,
+                             WindowClosed, ControlsChanged, PromptOpen, BoardChanged, FactsChanged,
+                             Box, Sound, GameOver, CourseGrew>;
 
 enum class DecodeError {
     kNone,

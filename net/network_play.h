@@ -33,7 +33,7 @@ class NetworkGames : public NetworkPlay {
     }
     // Called as a hosted game waits for its players, and whenever its codes
     // change (the tests read them here).
-    std::function<void(const NetworkHost&)> onGathering;
+    std::function<void(NetworkHost&)> onGathering;
     // Called as a joined game ends, with the words shown for why.
     std::function<void(Session&, const std::string&)> onJoinedGameEnded;
     NetworkHost* host() { return host_.get(); }

@@ -7,8 +7,9 @@
 namespace velkor {
 
 void RelayPlatform::processEvents() {
-    inner_.processEvents();
+    // What arrived first, so that the windows drawn next show it.
     if (role_) role_->pump();
+    inner_.processEvents();
 }
 
 void RelayPlatform::waitOnNetwork(double seconds) {

@@ -79,6 +79,9 @@ TEST(NetMessages, EveryMessageReadsBackAsWritten) {
         {Box{"Peru is no part of your empire !", "Error", 1, 0, true}, true},
         {Sound{"KANONE.WAV"}, true},
         {GameOver{}, true},
+        {CourseGrew{true,
+                    {{{0, 20, 22, 0, 0}, {0, 30, 41, 0, 0}}, {{0, 42, 0, 0, 0}, {0, 90, 0, 0, 0}}}},
+         true},
     };
     for (const auto& [m, fromHost] : table) {
         const Decoded d = decode(bodyOf(m), fromHost);

@@ -6,8 +6,10 @@
 //
 //   velkor-net-player host --folder DIR --data DIR --seed N --powers P
 //       --humans H --codes FILE --out FILE [--die-in-round R]
+//       [--computer-takes-over]
 //       Writes "port P" and "code GENERAL CODE" lines to FILE as the game
-//       waits for its players. With --die-in-round, kills itself as round R
+//       waits for its players. With --computer-takes-over, the computer
+//       plays a general whose machine is gone. With --die-in-round, kills itself as round R
 //       begins (after the unfinished game was written); started again in
 //       the same folder, it resumes that game and hosts it again.
 //   velkor-net-player join --folder DIR --data DIR --address HOST:PORT
@@ -38,6 +40,7 @@
 #include "net/guest.h"
 #include "net/network_play.h"
 #include "tests/support/game_setup.h"
+#include "ui/events.h"
 #include "ui/qt/tls_network.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
@@ -72,6 +75,12 @@ std::string picture(Session& s) {
     for (int c = 1; c <= kCountries; ++c)
         out += "country " + std::to_string(c) + " " + std::to_string(s.g.countryOwner[c]) + " " +
                std::to_string(s.g.armiesOn(c)) + "\n";
+    for (const CoursePoint& point : s.g.course) {
+        out += "course";
+        for (int p = 1; p <= 4; ++p)
+            out += " " + std::to_string(point.countries[p]) + "/" + std::to_string(point.armies[p]);
+        out += "\n";
+    }
     for (const auto& [name, control] : s.w.spiel.controls)
         if (control->visible && !control->caption.empty())
             out += "spiel " + name + " " + control->caption + "\n";
@@ -120,7 +129,14 @@ int hostGame(std::map<std::string, std::string>& o) {
     if (o.count("die-in-round")) killer.round = std::stoi(o["die-in-round"]);
     session.observer = &killer;
     const std::string codes = o["codes"];
-    games.onGathering = [&](const net::NetworkHost& host) {
+    // The host's person lets the computer play a general who is gone.
+    const bool computerTakesOver = o.count("computer-takes-over") > 0;
+    games.onGathering = [&](net::NetworkHost& host) {
+        if (computerTakesOver)
+            host.afterPump = [&] {
+                HostModel& w = session.w.host;
+                if (w.lblWait.visible && w.cmdComputer.visible) onClick(session, w, w.cmdComputer);
+            };
         std::string text = "port " + std::to_string(host.port()) + "\n";
         for (const net::Seat& seat : host.seats())
             if (seat.remote)
@@ -139,18 +155,21 @@ int hostGame(std::map<std::string, std::string>& o) {
     }
     int refused = 0;
     std::uint64_t bytes = 0;
+    std::uint64_t writes = 0;
     std::string notices;
     games.onFinished = [&](const net::NetworkHost& host) {
         refused = host.refusedInputs;
         bytes = host.bytesSent;
+        writes = host.writes;
         for (std::size_t k = 0; k < host.bytesByKind.size(); ++k)
-            std::printf("kind %zu: %llu bytes\n", k, static_cast<unsigned long long>(host.bytesByKind[k]));
+            std::printf("kind %zu: %llu bytes\n", k,
+                        static_cast<unsigned long long>(host.bytesByKind[k]));
         for (const std::string& n : host.notices) notices += "notice " + n + "\n";
     };
     const int status = runProgram(session);
     writeText(o["out"], picture(session) + "refused inputs " + std::to_string(refused) + "\n");
-    std::printf("bytes sent %llu in %d rounds\n", static_cast<unsigned long long>(bytes),
-                killer.rounds);
+    std::printf("bytes sent %llu in %d writes in %d rounds\n",
+                static_cast<unsigned long long>(bytes), static_cast<int>(writes), killer.rounds);
     if (o.count("log")) {
         std::string log;
         for (const std::string& line : platform.log) log += line + "\n";

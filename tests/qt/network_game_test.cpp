@@ -15,18 +15,16 @@
 #include <sstream>
 #include <string>
 
-#include "tests/net/host_codes.h"
+#include "tests/qt/network_machines.h"
 #include "tests/qt/qt_app.h"
 
 namespace velkor {
 namespace {
 
-std::string readText(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Codes;
+using test::Machine;
+using test::readText;
+using test::waitForCodes;
 
 // The host's picture without the host's own count of refused inputs.
 std::string pictureOf(const std::string& out) {
@@ -37,44 +35,6 @@ std::string pictureOf(const std::string& out) {
 int refusedInputs(const std::string& out) {
     const auto at = out.find("refused inputs ");
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + 15));
-}
-
-// One machine: a process of velkor-net-player. Killed if the test ends
-// before it does.
-class Machine {
-  public:
-    explicit Machine(const QStringList& args) {
-        process_.setProgram(QStringLiteral(VELKOR_NET_PLAYER));
-        process_.setArguments(args);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        EXPECT_TRUE(process_.waitForStarted(5000));
-    }
-    ~Machine() {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    // Waits for the end; returns the exit status, -1 when it had to be killed.
-    int finish(int seconds = 120) {
-        if (!process_.waitForFinished(seconds * 1000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-            return -1;
-        }
-        output_ += process_.readAllStandardOutput().toStdString();
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
-    }
-    const std::string& output() const { return output_; }
-
-  private:
-    QProcess process_;
-    std::string output_;
-};
-
-using Codes = test::HostCodes;
-
-Codes waitForCodes(const std::string& file) {
-    return test::waitForHostCodes(file);
 }
 
 class NetworkGame : public ::testing::Test {
@@ -225,6 +185,17 @@ TEST_F(NetworkGame, AGuestKilledInItsTurnJoinsAgainAndTheGameEnds) {
     EXPECT_EQ(readText(path("again.out")), pictureOf(readText(path("host.out"))));
     const std::string log = readText(path("host.log"));
     EXPECT_NE(log.find("notice Lord Hestwick's connection was lost."), std::string::npos);
+}
+
+TEST_F(NetworkGame, TheComputerPlaysAGeneralWhoseMachineIsGoneWhenTheHostSaysSo) {
+    Machine h = host(11, 3, 2, {"--computer-takes-over"});
+    const Codes codes = waitForCodes(path("codes"));
+    Machine gone(guestArgs(codes, codes.code.at(2), "gone", 92) << "--die-after-actions"
+                                                                << "40");
+    EXPECT_EQ(gone.finish(), -2);  // killed
+    ASSERT_EQ(h.finish(), 0);
+    const std::string log = readText(path("host.log"));
+    EXPECT_NE(log.find("notice The computer plays Lord Hestwick from now on."), std::string::npos);
 }
 
 TEST_F(NetworkGame, AHostKilledAndResumedHostsTheGameAgainForTheSameCodes) {

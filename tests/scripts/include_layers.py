@@ -21,7 +21,7 @@ LAYERS = [
                 "core/random.h", "core/stored_width.h", "core/file_bytes.*",
                 "core/course_chart.*", "files/hall_of_fame_file.*", "files/record_file.*",
                 "files/saved_game_file.*", "files/settings_file.*", "files/replace_file.*",
-                "ui/data_folder.*"]),
+                "files/hosted_game_file.*", "ui/data_folder.*", "net/join_code.*", "net/link.h"]),
     ("decisions", ["opponent/opponent.h", "opponent/gateways.*", "opponent/airborne_choice.cpp",
                    "opponent/attack_choice.cpp", "opponent/continents.cpp",
                    "opponent/defence.cpp", "opponent/deployment_plan.cpp",
@@ -34,10 +34,11 @@ LAYERS = [
     # advice sentence needs the advisor, which plays games on: a phase.)
     ("windows", ["core/session.h", "ui/advice_model.*:phases", "ui/*_model.*", "ui/controls.h", "ui/window_model.h", "ui/windows.h",
                  "ui/fonts.h", "ui/platform.h", "ui/help_windows.h", "ui/main_window_events.h",
-                 "ui/konfig.h", "ui/spiel_window.h", "ui/sound.h", "ui/media_check.*"]),
+                 "ui/konfig.h", "ui/spiel_window.h", "ui/sound.h", "ui/media_check.*",
+                 "ui/input_gate.h", "net/messages.*"]),
     # The session and the phases: each changes the record and shows it.
     ("phases", ["core/*", "rules/*", "files/*", "ui/*.cpp", "ui/*.h",
-                "opponent/advisor.*", "ui/scripted/*"]),
+                "opponent/advisor.*", "ui/scripted/*", "net/*"]),
     # The programs around the logic.
     ("front", ["ui/qt/*", "sim/*", "tests/*", "tests/qt/*", "tests/net/*", "benchmarks/*", "benchmarks/*/*",
                "fuzz/*", "tools/*"]),
@@ -63,7 +64,7 @@ def layer_of(path):
 def main():
     root = Path(sys.argv[1])
     faults = []
-    for folder in ("core", "rules", "opponent", "files", "ui"):
+    for folder in ("core", "rules", "opponent", "files", "net", "ui"):
         for f in sorted((root / folder).rglob("*")):
             if f.suffix not in (".cpp", ".h"):
                 continue
