@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The speed benchmark: start-up, `decide`, `play` and the decision times.
 
-    python3 benchmarks/measure.py [startup|decide|play|decisions|all]
+    python3 benchmarks/measure.py [startup|decide|play|decisions|all|network]
         [--build DIR] [--pairs N] [--cpu C] [--positions DIR]
-        [--sim PATH] [--game PATH]
+        [--sim PATH] [--game PATH] [--clicks N] [--seeds N]
 
 Builds nothing: build the programs first,
 
@@ -25,6 +25,13 @@ decide    `velkor-sim decide` on tests/data/position.json against
           its wall time from the launch to its end.
 play      `velkor-sim play`, 300 games of four computers, World, medium,
           airborne assaults off: games per CPU-second and per second.
+network   (not part of all; needs the test build's velkor-net-player, built
+          with `--target velkor-net-player velkor-network-benchmark`)
+          benchmarks/network_play.cpp: a click on an own country at a
+          guest's window until its army label shows the new number, the same
+          click at one machine, and the bytes a four-power game's host sends
+          each remote machine per round. Not pinned: host and guest are two
+          processes, as they are two machines.
 decisions every position of a folder written by `velkor-sim play
           --positions` (made afresh when none is given) decided again: the
           worst and typical times of each kind of decision, and whether each
@@ -227,17 +234,38 @@ def decisions(args):
             raise SystemExit("some decisions came out differently")
 
 
+# ---- network ----
+
+def network(args):
+    build = Path(args.build)
+    out = subprocess.run([str(build / "velkor-network-benchmark"),
+                          "--player", str(build / "velkor-net-player"),
+                          "--data", str(ROOT / "data"),
+                          "--clicks", str(args.clicks), "--seeds", str(args.seeds)],
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                         cwd=tempfile.gettempdir(), capture_output=True, text=True)
+    sys.stdout.write(out.stdout)
+    if out.returncode != 0:
+        sys.stderr.write(out.stderr)
+        raise SystemExit("some clicks showed nothing within five seconds")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("what", nargs="?", default="all",
-                        choices=["startup", "decide", "play", "decisions", "all"])
+                        choices=["startup", "decide", "play", "decisions", "all", "network"])
     parser.add_argument("--build", default=str(ROOT / "build"))
     parser.add_argument("--pairs", type=int, default=11)
     parser.add_argument("--cpu", type=int, default=(os.cpu_count() or 1) - 1)
     parser.add_argument("--positions", help="a folder of position files")
     parser.add_argument("--sim", help="the velkor-sim to measure (default: the build's)")
     parser.add_argument("--game", help="the velkor to measure (default: the build's)")
+    parser.add_argument("--clicks", type=int, default=300, help="network: clicks timed each way")
+    parser.add_argument("--seeds", type=int, default=5, help="network: games of each kind")
     args = parser.parse_args()
+    if args.what == "network":
+        network(args)
+        return
     pin(args.cpu)
     for what in ["startup", "decide", "play", "decisions"]:
         if args.what in (what, "all"):

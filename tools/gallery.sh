@@ -7,8 +7,9 @@
 # Writes docs/gallery/*.png and docs/screenshot-scale2.png (the map in play
 # at QT_SCALE_FACTOR=2). Runs under Xvfb
 # when xvfb-run is installed, else on Qt's offscreen platform; the windows
-# are grabbed by Qt itself, so both give the same pictures. A new picture is
-# a new row in the `shots` table of capture.cpp.
+# are grabbed by Qt itself, so both give the same pictures. A new picture of
+# the game is a new row in the `shots` table of capture.cpp; the host's
+# window of a network game (host.png) is taken apart from the game there.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/net/host_codes.h"
+
 namespace velkor::test {
 
 inline std::string readText(const std::string& file) {
@@ -55,30 +57,10 @@ class Machine {
     std::string output_;
 };
 
-struct Codes {
-    int port = 0;
-    std::map<int, std::string> code;  // by general
-};
+using Codes = HostCodes;
 
-// Waits until the host wrote its port and codes (a second time, when a
-// game is hosted again, to a file removed before).
 inline Codes waitForCodes(const std::string& file) {
-    Codes codes;
-    for (int i = 0; i < 300 && codes.code.empty(); ++i) {
-        std::istringstream in(readText(file));
-        std::string word;
-        while (in >> word) {
-            if (word == "port") in >> codes.port;
-            if (word == "code") {
-                int general = 0;
-                std::string text;
-                in >> general >> text;
-                codes.code[general] = text;
-            }
-        }
-        if (codes.code.empty()) QThread::msleep(50);
-    }
-    return codes;
+    return waitForHostCodes(file);
 }
 
 }  // namespace velkor::test

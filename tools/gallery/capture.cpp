@@ -10,9 +10,13 @@
 // its file name and the moment it is taken. Add a row for a new window. A
 // window the game does not open by itself is asked for through its menu
 // command, as a click on the menu would, and closed again after the picture.
+//
+// The host's window of a network game ("host") is taken apart from the game:
+// a host of its own listens on 127.0.0.1 and one guest really joins it.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -24,8 +28,12 @@
 #include "core/program.h"
 #include "core/session.h"
 #include "files/files.h"
+#include "net/host.h"
+#include "net/messages.h"
+#include "net/relay_platform.h"
 #include "tests/support/game_setup.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/tls_network.h"
 #include "ui/scripted/human_bot.h"
 #include "ui/scripted/scripted_platform.h"
 
@@ -200,6 +208,72 @@ class GalleryPlatform : public ScriptedPlatform, public GameObserver {
     int battles_ = 0;
 };
 
+// The windowed game's session as network play builds it: Qt's platform
+// behind the relay, and the transport on 127.0.0.1 only.
+struct HostScene {
+    explicit HostScene(const qt::TlsNetwork::Options& options)
+        : network(options), session(*&relay), relay(platform, &network, true), platform(session) {}
+    qt::TlsNetwork network;
+    Session session;
+    RelayPlatform relay;
+    QtPlatform platform;
+};
+
+// The host's window as a host sees it while it waits for its players: four
+// powers, three of them human, the second general's machine connected and
+// the third's awaited. The codes come from a fixed byte source, so the
+// picture shows no code a real game could have, and the address line shows a
+// typical address of a home network in place of this machine's own.
+bool takeHostWindow(const QString& out) {
+    const std::string version = "gallery";
+    qt::TlsNetwork::Options options;
+    options.listenAddress = QHostAddress::LocalHost;
+    HostScene scene(options);
+    Session& s = scene.session;
+    test::GameSetup{.powers = 4, .humans = 3}.apply(s);
+    std::string error;
+    // The port a host offers unless told otherwise, so that the picture
+    // shows the one a person will see.
+    std::unique_ptr<net::Listener> listener = scene.network.listen(net::kDefaultPort, error);
+    if (!listener) {
+        std::fprintf(stderr, "velkor-gallery: cannot listen at port %d: %s\n", net::kDefaultPort,
+                     error.c_str());
+        return false;
+    }
+    net::NetworkHost host(s, scene.relay, std::move(listener), version);
+    std::uint8_t next = 0;
+    host.seatHumanGenerals([&](std::uint8_t* bytes, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) bytes[k] = static_cast<std::uint8_t>(next++ * 73 + 29);
+    });
+    host.addresses = {"192.168.1.20"};
+
+    const net::Seat& second = host.seats().at(1);
+    net::Connection guest = scene.network.connect("127.0.0.1", host.port(), second.code, 10.0);
+    if (!guest.link) {
+        std::fprintf(stderr, "velkor-gallery: the guest could not join the host\n");
+        return false;
+    }
+    guest.link->write(net::encodeMessage(net::Hello{net::kProtocolVersion, version}));
+    for (int k = 0; k < 200 && !second.greeted; ++k) {
+        scene.network.waitForActivity(0.05);
+        host.pump();
+    }
+    host.gathering = true;
+    host.refreshWindow();
+    scene.platform.showWindow(s.w.host, false);
+    scene.platform.processEvents();
+    QWidget* frame = scene.platform.windowOf(s.w.host);
+    const QString file = out + "/host.png";
+    const bool saved = second.greeted && frame && frame->grab().save(file);
+    if (saved)
+        std::printf("%s\n", qPrintable(file));
+    else
+        std::fprintf(stderr, "velkor-gallery: no picture of the host's window\n");
+    scene.platform.closeAllWindows();
+    guest.link->close();
+    return saved;
+}
+
 int run(int argc, char** argv) {
     QString data, out, only;
     std::uint32_t seed = 1;
@@ -230,10 +304,12 @@ int run(int argc, char** argv) {
         QFile::copy(f.absoluteFilePath(), play.filePath(f.fileName()));
     QDir::setCurrent(play.path());
 
+    const bool withHost = only.isEmpty() || only == "host";
+    if (withHost && !takeHostWindow(out)) return 1;
     std::vector<Shot> wanted;
     for (Shot& shot : shots())
         if (only.isEmpty() || QString::fromStdString(shot.name) == only) wanted.push_back(shot);
-    if (wanted.empty()) return 2;
+    if (wanted.empty()) return withHost ? 0 : 2;
 
     GalleryPlatform platform(wanted, out);
     Session session(platform);
