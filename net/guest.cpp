@@ -37,12 +37,13 @@ bool plainFileName(const std::string& name) {
 
 }  // namespace
 
-std::string describeConnectError(ConnectError e, const std::string& address) {
+std::string describeConnectError(ConnectError e, const std::string& host, int port) {
+    const std::string address = host + ":" + std::to_string(port);
     switch (e) {
         case ConnectError::kNone:
             return "";
         case ConnectError::kBadAddress:
-            return "There is no machine named " + address + ".";
+            return "There is no machine named " + host + ".";
         case ConnectError::kUnreachable:
             return "No game is hosted at " + address + ".";
         case ConnectError::kRefused:

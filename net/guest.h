@@ -103,7 +103,7 @@ class NetworkGuest : public NetworkRole, public InputGate {
 // for why it ended early, or "" when the host's game came to its end.
 std::string runGuest(Session& s, NetworkGuest& guest);
 
-// The words for a failed connection to `address`.
-std::string describeConnectError(ConnectError e, const std::string& address);
+// The words for a failed connection to `host` at `port`.
+std::string describeConnectError(ConnectError e, const std::string& host, int port);
 
 }  // namespace velkor::net

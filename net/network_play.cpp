@@ -173,11 +173,10 @@ bool NetworkGames::playJoinedGame(Session& s) {
     if (!join_) return false;
     const Join join = *join_;
     join_.reset();
-    const std::string where = join.host + ":" + std::to_string(join.port);
     Connection c = network_.connect(join.host, join.port, join.code, 10.0);
     std::string why;
     if (!c.link) {
-        why = describeConnectError(c.error, where);
+        why = describeConnectError(c.error, join.host, join.port);
     } else {
         resetGameState(s.g);
         loadSettings(s);
