@@ -51,25 +51,37 @@ struct GuestWindow {
     std::unique_ptr<net::NetworkGuest> guest;
 };
 
-TEST(NetworkWindow, AClickOnACountryInTheGuestsWindowPlacesAnArmyAtTheHost) {
-    test::ensureQApplication();
-    test::WorkFolder folder("network-window");
-    std::filesystem::create_directories("host");
-    const auto here = [](const char* name) {
-        return QString::fromStdString(std::filesystem::absolute(name).string());
-    };
-    test::Machine host({"host", "--folder", here("host"), "--data", VELKOR_DATA_DIR, "--seed", "5",
-                        "--powers", "2", "--humans", "2", "--codes", here("codes"), "--out",
-                        here("host.out")});
-    const test::Codes codes = test::waitForCodes(here("codes").toStdString());
-    ASSERT_EQ(codes.code.size(), 1u);
+// A host process of a game of two human generals, and this process's
+// window joined to it as the second.
+class NetworkWindow : public ::testing::Test {
+  protected:
+    void join(int seed) {
+        std::filesystem::create_directories("host");
+        const auto here = [](const char* name) {
+            return QString::fromStdString(std::filesystem::absolute(name).string());
+        };
+        host = std::make_unique<test::Machine>(
+            QStringList{"host", "--folder", here("host"), "--data", VELKOR_DATA_DIR, "--seed",
+                        QString::number(seed), "--powers", "2", "--humans", "2", "--codes",
+                        here("codes"), "--out", here("host.out")});
+        const test::Codes codes = test::waitForCodes(here("codes").toStdString());
+        ASSERT_EQ(codes.code.size(), 1u);
+        net::Connection c = w.program.network.connect("127.0.0.1", codes.port,
+                                                      *net::parseJoinCode(codes.code.at(2)), 10);
+        ASSERT_TRUE(c.link);
+        w.guest = std::make_unique<net::NetworkGuest>(w.program.session, w.program.relay,
+                                                      std::move(c.link), kVersion);
+    }
 
+    bool app = (test::ensureQApplication(), true);
+    test::WorkFolder folder{"network-window"};
+    std::unique_ptr<test::Machine> host;
     GuestWindow w;
-    net::Connection c = w.program.network.connect("127.0.0.1", codes.port,
-                                                  *net::parseJoinCode(codes.code.at(2)), 10);
-    ASSERT_TRUE(c.link);
-    w.guest = std::make_unique<net::NetworkGuest>(w.program.session, w.program.relay,
-                                                  std::move(c.link), kVersion);
+};
+
+TEST_F(NetworkWindow, AClickOnACountryInTheGuestsWindowPlacesAnArmyAtTheHost) {
+    join(5);
+    if (HasFatalFailure()) return;
     SpielModel& spiel = w.program.session.w.spiel;
 
     // The first deployment asks how many armies: typed into the host's box
@@ -118,25 +130,9 @@ Front bestFront(const GameState& g, int me) {
 // A whole game at the guest's real window: every answer of its general is a
 // key or a click on a widget: everything on its strongest front, an attack
 // whenever it has two armies more, never a transfer.
-TEST(NetworkWindow, AGuestPlaysAWholeGameThroughItsWindow) {
-    test::ensureQApplication();
-    test::WorkFolder folder("network-whole-game");
-    std::filesystem::create_directories("host");
-    const auto here = [](const char* name) {
-        return QString::fromStdString(std::filesystem::absolute(name).string());
-    };
-    test::Machine host({"host", "--folder", here("host"), "--data", VELKOR_DATA_DIR, "--seed", "8",
-                        "--powers", "2", "--humans", "2", "--codes", here("codes"), "--out",
-                        here("host.out")});
-    const test::Codes codes = test::waitForCodes(here("codes").toStdString());
-    ASSERT_EQ(codes.code.size(), 1u);
-
-    GuestWindow w;
-    net::Connection c = w.program.network.connect("127.0.0.1", codes.port,
-                                                  *net::parseJoinCode(codes.code.at(2)), 10);
-    ASSERT_TRUE(c.link);
-    w.guest = std::make_unique<net::NetworkGuest>(w.program.session, w.program.relay,
-                                                  std::move(c.link), kVersion);
+TEST_F(NetworkWindow, AGuestPlaysAWholeGameThroughItsWindow) {
+    join(8);
+    if (HasFatalFailure()) return;
     Session& s = w.program.session;
     SpielModel& spiel = s.w.spiel;
     const auto click = [&](WindowModel& window, const Control& control) {
@@ -220,7 +216,7 @@ TEST(NetworkWindow, AGuestPlaysAWholeGameThroughItsWindow) {
     }
     EXPECT_EQ(w.guest->phase(), Phase::kOver) << w.guest->failure();
     EXPECT_GT(answers, 10);
-    EXPECT_EQ(host.finish(), 0);
+    EXPECT_EQ(host->finish(), 0);
 }
 
 }  // namespace
