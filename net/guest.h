@@ -52,7 +52,10 @@ class NetworkGuest : public NetworkRole, public InputGate {
     // NetworkRole
     void pump() override;
     bool waitsOnNetwork(WaitKind kind) override;
-    void beforeWait(WaitKind) override { pump(); }
+    bool beforeWait(WaitKind) override {
+        pump();
+        return true;
+    }
     std::optional<MsgResult> messageBox(const std::string&, const std::string&, MsgIcon,
                                         MsgButtons) override {
         return std::nullopt;

@@ -325,6 +325,7 @@ void NetworkHost::applyInput(Seat& seat, const GuestInput& in) {
         Applying applying(applying_);
         onCloseRequested(s_, w);
         inputTaken_ = true;
+        ++inputsTaken_;
         return;
     }
     if (in.control >= w.controls.size()) {
@@ -372,6 +373,7 @@ void NetworkHost::applyInput(Seat& seat, const GuestInput& in) {
             break;
     }
     inputTaken_ = true;
+    ++inputsTaken_;
 }
 
 GameFacts NetworkHost::factsNow() const {
@@ -577,9 +579,14 @@ void NetworkHost::showWaitingFor(int general) {
     }
 }
 
-void NetworkHost::beforeWait(WaitKind kind) {
+bool NetworkHost::beforeWait(WaitKind kind) {
+    const std::uint64_t taken = inputsTaken_;
     pump();
-    if (kind == WaitKind::kPause) return;
+    // An input that arrived in this very look may answer the open prompt:
+    // the game looks first, and no machine is told of a prompt that may
+    // be answered already.
+    if (inputsTaken_ != taken) return false;
+    if (kind == WaitKind::kPause) return true;
     // A new prompt when what the game asks for changed, or when it asks
     // again after an input from elsewhere (a refused click included).
     PromptOpen now;
@@ -595,6 +602,7 @@ void NetworkHost::beforeWait(WaitKind kind) {
     for (Seat& seat : seats_)
         if (seat.link && seat.greeted) sendPrompt(seat);
     flushSeats();
+    return true;
 }
 
 bool NetworkHost::waitsOnNetwork(WaitKind kind) {

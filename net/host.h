@@ -117,7 +117,7 @@ class NetworkHost : public NetworkRole, public InputGate {
     void windowClosed(WindowModel& w) override;
     void allWindowsClosed() override;
     void soundPlayed(const std::string& file) override;
-    void beforeWait(WaitKind kind) override;
+    bool beforeWait(WaitKind kind) override;
 
     // InputGate
     bool letThrough(Session& s, const WindowEvent& e) override;
@@ -152,6 +152,7 @@ class NetworkHost : public NetworkRole, public InputGate {
     std::vector<std::pair<WindowModel*, bool>> mirrored_;
     bool applying_ = false;
     bool inputTaken_ = false;
+    std::uint64_t inputsTaken_ = 0;
     std::uint32_t promptSerial_ = 0;
     PromptOpen lastPrompt_;
     bool waitWindowOpen_ = false;

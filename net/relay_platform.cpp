@@ -23,7 +23,7 @@ void RelayPlatform::waitForEvents(double until, WaitKind kind) {
         inner_.waitForEvents(until, kind);
         return;
     }
-    role_->beforeWait(kind);
+    if (!role_->beforeWait(kind)) return;
     if (role_->waitsOnNetwork(kind)) {
         // The answer comes from another machine. On a virtual clock the
         // scripted players must not answer it, and its hour must not pass

@@ -26,8 +26,9 @@ class NetworkRole {
     // general who plays elsewhere, or the host's next message).
     virtual bool waitsOnNetwork(WaitKind kind) = 0;
     // The game is about to wait: the moment to tell the other machine what
-    // it waits for.
-    virtual void beforeWait(WaitKind kind) = 0;
+    // it waits for. False when an input arrived just now, which the game
+    // looks at before it waits.
+    virtual bool beforeWait(WaitKind kind) = 0;
     // A message box the game asks; the role may ask it elsewhere and give
     // the answer, or leave it to the platform (nothing).
     virtual std::optional<MsgResult> messageBox(const std::string& text, const std::string& title,

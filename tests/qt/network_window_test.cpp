@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/program.h"
 #include "net/guest.h"
+#include "net/network_play.h"
 #include "tests/qt/network_machines.h"
 #include "tests/qt/qt_app.h"
+#include "tests/support/game_setup.h"
 #include "ui/qt/networked_session.h"
 
 namespace velkor {
@@ -217,6 +220,157 @@ TEST_F(NetworkWindow, AGuestPlaysAWholeGameThroughItsWindow) {
     EXPECT_EQ(w.guest->phase(), Phase::kOver) << w.guest->failure();
     EXPECT_GT(answers, 10);
     EXPECT_EQ(host->finish(), 0);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// The host's machine as a person plays it: Qt's windows, with his hand in
+// every wait for one of his own prompts (real keys and clicks on the
+// widgets), and pauses that pass at once so a whole game takes seconds.
+class HostHand : public QtPlatform {
+  public:
+    explicit HostHand(Session& s) : QtPlatform(s), s_(s) {}
+
+    double now() override { return QtPlatform::now() + skipped_; }
+    void waitForEvents(double until, WaitKind kind) override {
+        QtPlatform::processEvents();
+        if (kind != WaitKind::kPause) act(kind);
+        if (kind == WaitKind::kPause && until > now()) skipped_ += until - now();
+        QtPlatform::waitForEvents(now(), kind);
+    }
+    // The question at the game's end, "Start a new game ?", gets No; the
+    // game's notices are acknowledged unseen (offscreen, a box would wait
+    // for a person who is not there).
+    MsgResult messageBox(const std::string&, const std::string&, MsgIcon,
+                         MsgButtons buttons) override {
+        return buttons == MsgButtons::kYesNo ? MsgResult::kNo : MsgResult::kOk;
+    }
+    MsgResult askKeepingMenus(const std::string& text, const std::string& title, MsgIcon icon,
+                              MsgButtons buttons, const std::function<void()>&) override {
+        return messageBox(text, title, icon, buttons);
+    }
+    int answers = 0;
+
+  private:
+    void click(WindowModel& w, const Control& c) {
+        QWidget* widget = widgetOf(w, c);
+        if (!widget || !widget->isVisible() || !widget->isEnabled()) return;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        ++answers;
+    }
+    void act(WaitKind kind) {
+        Windows& w = s_.w;
+        SpielModel& spiel = w.spiel;
+        const GameState& g = s_.g;
+        if (kind == WaitKind::kDialog) {
+            for (WindowModel* dialog :
+                 std::initializer_list<WindowModel*>{&w.konfig, &w.host, &w.cards, &w.luftlande,
+                                                     &w.aussch, &w.spielstd, &w.highscor}) {
+                if (!windowOf(*dialog)) continue;
+                for (const char* name :
+                     {"cmdStart", "cmdTausch", "cmdOK", "cmdLLNein", "cmdNichtTausch"}) {
+                    const Control* button = dialog->find(name);
+                    QWidget* widget = button ? widgetOf(*dialog, *button) : nullptr;
+                    if (widget && widget->isVisible() && widget->isEnabled()) {
+                        click(*dialog, *button);
+                        return;
+                    }
+                }
+            }
+            return;
+        }
+        const int me = g.currentPlayer;
+        if (kind == WaitKind::kNumber) {
+            auto* number = qobject_cast<QLineEdit*>(widgetOf(spiel, spiel.ZahlArmeen));
+            if (!number || !number->isVisible()) return;
+            number->setFocus();
+            number->selectAll();
+            QTest::keyClicks(number, QString::number(g.numberLimit >= 9999 ? 1 : g.numberLimit));
+            QTest::keyClick(number, Qt::Key_Return);
+            ++answers;
+        } else if (kind == WaitKind::kClick) {
+            const Front front = bestFront(g, me);
+            int country = spiel.prompt == Prompt::kAttackTarget ? 0 : front.from;
+            if (spiel.prompt == Prompt::kAttackTarget)
+                forNeighbours(g, g.attackFrom, [&](int n) {
+                    if (g.countryOwner[n] != me &&
+                        (!country || g.armiesOn(n) < g.armiesOn(country)))
+                        country = n;
+                });
+            if (country) click(spiel, spiel.img[country]);
+        } else if (kind == WaitKind::kQuestion) {
+            const bool attack = spiel.prompt == Prompt::kAttackQuestion ||
+                                spiel.prompt == Prompt::kContinueAttackQuestion;
+            const bool yes =
+                attack ? bestFront(g, me).margin >= 2 : spiel.prompt != Prompt::kTransferQuestion;
+            click(spiel, yes ? spiel.cmdJa : spiel.cmdNein);
+        } else if (kind == WaitKind::kAcknowledge) {
+            click(spiel, spiel.cmdWeiter);
+        }
+    }
+
+    Session& s_;
+    double skipped_ = 0;
+};
+
+// The windowed game as the host: its session, relay and transport as the
+// program wires them, with the person's hand above.
+struct HostWindow {
+    HostWindow()
+        : session(*&relay),
+          relay(platform, &network, /*waitsForReal*/ false),
+          platform(session),
+          games(relay, network, kVersion) {
+        session.network = &games;
+    }
+    Session session;
+    RelayPlatform relay;
+    HostHand platform;
+    qt::TlsNetwork network;
+    net::NetworkGames games;
+};
+
+// A whole game hosted by the game's own windows: the host's general is
+// played by real keys and clicks on them, the other general joins from a
+// process of its own, and the guest ends with what the host's window shows.
+TEST(NetworkHostWindow, AHostPlaysAWholeGameThroughItsWindows) {
+    test::ensureQApplication();
+    test::WorkFolder folder("network-host-window");
+    const auto here = [](const char* name) {
+        return QString::fromStdString(std::filesystem::absolute(name).string());
+    };
+    std::filesystem::create_directories("guest");
+    HostWindow h;
+    Session& s = h.session;
+    const auto data = std::make_shared<DataFolder>(VELKOR_DATA_DIR);
+    h.platform.useDataFolder(data);
+    h.relay.useDataFolder(data);
+    test::GameSetup{.powers = 2, .humans = 2, .blitzkrieg = 1, .recorder = 0, .seed = 8}.apply(s);
+    std::unique_ptr<test::Machine> guest;
+    h.games.hostFirstGame(0);
+    h.games.onGathering = [&](net::NetworkHost& host) {
+        std::string code;
+        for (const net::Seat& seat : host.seats())
+            if (seat.remote) code = seat.code.text();
+        guest = std::make_unique<test::Machine>(
+            QStringList{"join", "--folder", here("guest"), "--data", VELKOR_DATA_DIR, "--address",
+                        "127.0.0.1:" + QString::number(host.port()), "--code",
+                        QString::fromStdString(code), "--seed", "92", "--out", here("guest.out")});
+    };
+    EXPECT_EQ(runProgram(s), 0);
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(guest->finish(), 0);
+    EXPECT_GT(h.platform.answers, 10);
+    const std::string seen = test::readText(here("guest.out").toStdString());
+    for (const auto& [name, control] : s.w.spiel.controls) {
+        if (!control->visible || control->caption.empty()) continue;
+        EXPECT_NE(seen.find("spiel " + name + " " + control->caption + "\n"), std::string::npos)
+            << name;
+    }
 }
 
 }  // namespace
