@@ -318,20 +318,10 @@ class HostHand : public QtPlatform {
 };
 
 // The windowed game as the host: its session, relay and transport as the
-// program wires them, with the person's hand above.
-struct HostWindow {
-    HostWindow()
-        : session(*&relay),
-          relay(platform, &network, /*waitsForReal*/ false),
-          platform(session),
-          games(relay, network, kVersion) {
-        session.network = &games;
-    }
-    Session session;
-    RelayPlatform relay;
-    HostHand platform;
-    qt::TlsNetwork network;
-    net::NetworkGames games;
+// program wires them, with the person's hand above; its pauses pass at once,
+// so a wait for the other machine sleeps on the network.
+struct HostWindow : qt::BasicNetworkedSession<HostHand> {
+    HostWindow() : BasicNetworkedSession(kVersion, /*waitsForReal*/ false) {}
 };
 
 // A whole game hosted by the game's own windows: the host's general is

@@ -13,21 +13,26 @@
 
 namespace velkor::qt {
 
-struct NetworkedSession {
+// On any Qt platform: the game's own, or one with a test's hand in it.
+template <class Platform>
+struct BasicNetworkedSession {
     // Each member needs others that are built after it; `*&` only takes an
-    // address, nothing is read before it is built.
-    explicit NetworkedSession(const std::string& version)
+    // address, nothing is read before it is built. `waitsForReal`: whether
+    // the platform's waits sleep, as Qt's own do.
+    explicit BasicNetworkedSession(const std::string& version, bool waitsForReal = true)
         : session(*&relay),
-          relay(platform, &network, /*waitsForReal*/ true),
+          relay(platform, &network, waitsForReal),
           platform(session),
           games(relay, network, version) {
         session.network = &games;
     }
     Session session;
     RelayPlatform relay;
-    QtPlatform platform;
+    Platform platform;
     TlsNetwork network;
     net::NetworkGames games;
 };
+
+using NetworkedSession = BasicNetworkedSession<QtPlatform>;
 
 }  // namespace velkor::qt
