@@ -4,6 +4,7 @@
 
 #include "core/file_bytes.h"
 #include "files/autosave.h"
+#include "files/damaged_file.h"
 #include "files/files.h"
 #include "files/hosted_game_file.h"
 #include "files/replace_file.h"
@@ -108,6 +109,15 @@ void NetworkGames::configured(Session& s) {
         const auto bytes = file.empty() ? std::nullopt : readFileBytes(file, 4096);
         const HostedGameRead read = bytes ? decodeHostedGame(bytes->data(), bytes->size())
                                           : HostedGameRead{{}, HostedGameError::kNotHosted};
+        if (!file.empty() && !read.ok()) {
+            // Damaged: kept aside for a look, never written over.
+            const std::string copy = setDamagedFileAside(s, file);
+            tellDamaged(s, "The file of the hosted game " + file,
+                        std::string("it cannot be read (") + hostedGameErrorName(read.error) + ")",
+                        copy.empty() ? "The game goes on at this machine alone."
+                                     : "It is kept as " + copy +
+                                           ", and the game goes on at this machine alone.");
+        }
         bool same = read.ok() && !read.game.seats.empty();
         for (const HostedSeat& seat : read.game.seats)
             same = same && g.settings.kind[seat.general] == kHuman &&

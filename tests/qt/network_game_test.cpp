@@ -217,5 +217,21 @@ TEST_F(NetworkGame, AHostKilledAndResumedHostsTheGameAgainForTheSameCodes) {
     EXPECT_EQ(readText(path("back.out")), pictureOf(readText(path("host.out"))));
 }
 
+TEST_F(NetworkGame, ADamagedHostedGameFileIsKeptAsideAndTheGameGoesOnAlone) {
+    Machine first = host(11, 3, 2, {"--die-in-round", "3"});
+    const Codes codes = waitForCodes(path("codes"));
+    Machine lost(guestArgs(codes, codes.code.at(2), "lost", 92));
+    EXPECT_EQ(first.finish(), -2);  // killed
+    EXPECT_EQ(lost.finish(), 3);
+    std::ofstream(path("host/HOSTED.TXT")) << "VELKOR HOSTED GAME 1\nPORT 99999\n";
+    Machine resumed = host(11, 3, 2, {"--resume"});
+    ASSERT_EQ(resumed.finish(), 0);
+    EXPECT_TRUE(std::filesystem::exists(path("host/HOSTED-damaged.TXT")));
+    EXPECT_NE(readText(path("host.log"))
+                  .find("The file of the hosted game HOSTED.TXT is damaged:\r\nit cannot be read "
+                        "(bad port)"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace velkor
