@@ -36,7 +36,6 @@ class NetworkGames : public NetworkPlay {
     std::function<void(NetworkHost&)> onGathering;
     // Called as a joined game ends, with the words shown for why.
     std::function<void(Session&, const std::string&)> onJoinedGameEnded;
-    NetworkHost* host() { return host_.get(); }
     // Called as a hosted game ends, before its machines hear of it.
     std::function<void(const NetworkHost&)> onFinished;
     // When set, the guest of a joined game (for the tests' scripted players).
